@@ -1,0 +1,3 @@
+#include "colouring/types.h"
+
+void AddColouringTypes(TypeList& types) {}

@@ -1,0 +1,3 @@
+#include "content/types.h"
+
+void AddContentTypes(TypeList& types) {}

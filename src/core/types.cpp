@@ -1,0 +1,3 @@
+#include "core/types.h"
+
+void AddCoreTypes(TypeList& types) {}

@@ -1,0 +1,3 @@
+#include "mainmenu/types.h"
+
+void AddMainMenuTypes(TypeList& types) {}

@@ -1,0 +1,3 @@
+#include "partner/types.h"
+
+void AddPartnerTypes(TypeList& types) {}

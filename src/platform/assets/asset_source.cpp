@@ -1,0 +1,31 @@
+#include "platform/assets/asset_source.h"
+
+#include <fstream>
+
+#include "platform/base/strings.h"
+
+inline namespace Engine {
+
+bool FolderSource::Contains(const std::string& path) const {
+  std::error_code error;
+  return !path.starts_with('/') && path.find("../") == path.npos && path.find('\0') == path.npos &&
+         is_regular_file(folder / path, error);
+}
+
+std::optional<Bytes> FolderSource::Read(const std::string& path) const {
+  if (!Contains(path)) return std::nullopt;
+  std::ifstream file(folder / path, std::ios::binary | std::ios::ate);
+  if (!file) return std::nullopt;
+  Bytes bytes(file.tellg());
+  if (!file.seekg(0).read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) return std::nullopt;
+  return bytes;
+}
+
+void MemorySource::Add(std::string_view path, Bytes bytes) { files[ToLower(path)] = std::move(bytes); }
+
+std::optional<Bytes> MemorySource::Read(const std::string& path) const {
+  const auto file = files.find(path);
+  return file == files.end() ? std::nullopt : std::optional(file->second);
+}
+
+}  // namespace Engine

@@ -1,0 +1,102 @@
+#include "platform/runtime/runtime.h"
+
+#include <random>
+#include <thread>
+
+#include "platform/assets/asset_source.h"
+#include "platform/input/input.h"
+#include "platform/math/random.h"
+#include "platform/runtime/application.h"
+#include "platform/scene/lifecycle.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/timed_calls.h"
+#include "platform/types.h"
+
+inline namespace Engine {
+namespace {
+
+/// After a stall, game time goes on as if only this long had passed.
+constexpr double kLongestFrame = 1.0 / 3;
+
+}  // namespace
+
+Result<std::unique_ptr<Runtime>> Runtime::Start(RuntimeOptions options) {
+  AddPlatformTypes(Types());
+  Random() = RandomSource(options.stepped ? options.seed : std::random_device()());
+  for (const std::filesystem::path& folder : options.dataFolders) {
+    Resources().Mount(std::make_shared<FolderSource>(folder / "resources"));
+  }
+
+  // Storage.
+
+  // Window.
+
+  // Sound.
+
+  return std::unique_ptr<Runtime>(new Runtime(std::move(options)));
+}
+
+Runtime::~Runtime() {
+  Lifecycle::ReportQuit();
+  Application::Quitting().Raise();
+  Scenes::DestroyEverything();
+  Workers::Stop();
+  Log::Flush();
+  AssetLibrary::UnloadUnused();
+
+  // Sound.
+
+  // Window.
+
+  // Storage.
+}
+
+void Runtime::Run() {
+  using Clock = std::chrono::steady_clock;
+  for (Clock::time_point last = Clock::now(); !Application::IsQuitRequested();) {
+    std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / Application::TargetFrameRate()));
+    const Clock::time_point now = Clock::now();
+    Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+  }
+}
+
+void Runtime::Step(double seconds, Drawing drawing) {
+  Time::BeginFrame(seconds, options.stepped ? seconds : kLongestFrame);
+  Input::Feed::BeginFrame();
+  Workers::Deliver(/*waitForAll=*/options.stepped);
+  Log::Flush();
+  // Requests and preferences.
+
+  Lifecycle::RunStartHooks();
+  while (Time::NextFixedStep()) {
+    Lifecycle::RunFixedUpdates();
+    // Physics.
+    Tasks::Resume(TaskPhase::FixedStep);
+  }
+
+  // Canvas events.
+
+  Lifecycle::RunUpdates();
+  TimedCalls::RunDue();
+  Tasks::Resume(TaskPhase::Update);
+
+  // Animation and tweens.
+
+  Lifecycle::RunLateUpdates();
+  Lifecycle::RunStartHooks();
+
+  // Sound.
+
+  // Layout.
+
+  // Drawing.
+
+  Tasks::Resume(TaskPhase::EndOfFrame);
+
+  // Present.
+
+  Lifecycle::DestroyDoomed();
+  Scenes::RunRequestedLoads();
+}
+
+}  // namespace Engine

@@ -1,0 +1,3 @@
+#include "playset/types.h"
+
+void AddPlaysetTypes(TypeList& types) {}

@@ -1,0 +1,3 @@
+#include "ui/types.h"
+
+void AddUiTypes(TypeList& types) {}

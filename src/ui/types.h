@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/scene/type_list.h"
+
+/// Lists the components and data assets of this folder, so that scene files can name them.
+void AddUiTypes(TypeList& types);

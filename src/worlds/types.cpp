@@ -1,0 +1,3 @@
+#include "worlds/types.h"
+
+void AddWorldTypes(TypeList& types) {}

@@ -1,0 +1,210 @@
+#include "platform/scene/schema.h"
+#include "support/engine_test.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+std::vector<std::string> calls;
+
+std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
+
+/// Notes its hooks, and throws from the one named.
+struct Probe : Component {
+  static void Describe(Schema<Probe>& schema) {
+    schema.Field("throwsIn", &Probe::throwsIn);
+    schema.Field("other", &Probe::other);
+    schema.Method("Ring", &Probe::Ring);
+  }
+
+  void Note(const std::string& hook) {
+    calls.push_back(Object()->Name() + " " + hook);
+    if (hook == throwsIn) throw std::runtime_error("thrown in " + hook);
+  }
+  void Ring() { Note("ring"); }
+  void OnCreated() override { Note("created"); }
+  void OnEnabled() override { Note("enabled"); }
+  void Start() override { Note("start"); }
+  void Update() override { Note("update"); }
+  void OnDisabled() override { Note("disabled"); }
+  void OnDestroyed() override { Note(other ? "destroyed beside " + other->Object()->Name() : "destroyed"); }
+
+  std::string throwsIn;
+  Ref<Probe> other;
+};
+
+struct EarlyProbe final : Probe {
+  static void Describe(Schema<EarlyProbe>& schema) { schema.Priority(-1); }
+};
+
+struct Worker final : Component {
+  static void Describe(Schema<Worker>& schema) { schema.Method("Ring", &Worker::Ring); }
+  void Ring() { calls.push_back("ring"); }
+};
+
+Task Count(std::string name, int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    calls.push_back(name + std::to_string(frame));
+    co_await NextFrame();
+  }
+}
+
+class LifecycleTest : public EngineTest {
+ protected:
+  LifecycleTest() { Types().Add<Probe, EarlyProbe, Worker>(); }
+
+  static Ref<Worker> MakeWorker() { return SceneObject::Create("Worker")->AddComponent<Worker>(); }
+};
+
+TEST_F(LifecycleTest, HooksRunInFileOrderUnderPriorityAndWaitForActivation) {
+  const auto root = Make(R"({"name": "a", "Probe": {}, "children": [
+      {"name": "asleep", "active": false, "Probe": {}},
+      {"name": "off", "Probe": {"enabled": false}},
+      {"name": "early", "EarlyProbe": {}}]})");
+  EXPECT_THAT(TakeCalls(), ElementsAre("early created", "early enabled", "a created", "a enabled", "off created"));
+  Frames();
+  EXPECT_THAT(TakeCalls(), ElementsAre("early start", "a start", "early update", "a update"));
+
+  root->SetActive(false);
+  root->FindChild("asleep")->SetActive(true);
+  Frames();
+  EXPECT_THAT(TakeCalls(), ElementsAre("early disabled", "a disabled"));
+
+  Destroy(root->FindChild("early"));
+  Frames();
+  root->SetActive(true);
+  Frames();
+  EXPECT_THAT(TakeCalls(), ElementsAre("early destroyed", "a enabled", "asleep created", "asleep enabled",
+                                       "asleep start", "a update", "asleep update"));
+}
+
+TEST_F(LifecycleTest, AnExceptionEndsOnlyItsOwnHook) {
+  Make(R"({"name": "a", "Probe": {"throwsIn": "start"}, "children": [{"name": "b", "Probe": {}}]})");
+  TakeCalls();
+  Frames();
+  EXPECT_THAT(TakeCalls(), ElementsAre("a start", "b start", "a update", "b update"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("thrown in start"));
+}
+
+TEST_F(LifecycleTest, HandlesAndListenersOutliveTheirTarget) {
+  const Ref<Worker> worker = MakeWorker();
+  Event<> event;
+  event.Add({worker, &Worker::Ring});
+  event.Add({worker, &Worker::Ring});
+  event.Remove({worker, &Worker::Ring});
+  event.Add({worker, [raw = worker.Get()] { raw->Ring(); }});
+
+  Destroy(worker);
+  event.Raise();
+  EXPECT_THAT(TakeCalls(), ElementsAre("ring")) << "Destruction waits for the end of the frame.";
+  Frames();
+  event.Raise();
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+  EXPECT_FALSE(worker);
+  EXPECT_EQ(worker, nullptr);
+  EXPECT_THROW(worker->Ring(), std::logic_error);
+}
+
+TEST_F(LifecycleTest, TasksNestAndEndWithDeactivationButNotWithDisabling) {
+  const Ref<Worker> worker = MakeWorker();
+  const TaskHandle task = worker->StartTask([]() -> Task {
+    co_await Count("none", 0);
+    co_await Count("a", 1);
+    co_await Count("b", 9);
+  }());
+  EXPECT_THAT(TakeCalls(), ElementsAre("a0"));
+  worker->SetEnabled(false);
+  Frames(2);
+  worker->Object()->SetActive(false);
+  worker->Object()->SetActive(true);
+  Frames(2);
+  EXPECT_THAT(TakeCalls(), ElementsAre("b0", "b1"));
+  EXPECT_FALSE(task.IsRunning());
+}
+
+TEST_F(LifecycleTest, ATaskThatStopsItselfRunsOnToItsNextWait) {
+  const Ref<Worker> worker = MakeWorker();
+  worker->StartTask([](Ref<Worker> self, std::string local) -> Task {
+    co_await NextFrame();
+    self->Object()->SetActive(false);
+    co_await Count(local, 3);
+  }(worker, "a text long enough to live on the heap "));
+  Frames(4);
+  EXPECT_THAT(TakeCalls(), ElementsAre("a text long enough to live on the heap 0"));
+}
+
+TEST_F(LifecycleTest, WhatBackgroundWorkThrowsComesOutOfTheAwaitAndEndsThatTask) {
+  MakeWorker()->StartTask([]() -> Task {
+    const auto sum = RunInBackground([] { return 2 + 3; });
+    calls.push_back(std::to_string(co_await sum));
+    const auto failing = RunInBackground([]() -> int { throw std::runtime_error("no luck"); });
+    co_await failing;
+    calls.push_back("not reached");
+  }());
+  Frames(3);
+  EXPECT_THAT(TakeCalls(), ElementsAre("5"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("no luck"));
+}
+
+TEST_F(LifecycleTest, StoppedGameTimeHoldsGameWaitsAndTimedCallsOnly) {
+  const Ref<Worker> worker = MakeWorker();
+  const TaskHandle game = worker->StartTask([]() -> Task { co_await Seconds(0.5); }());
+  const TaskHandle real = worker->StartTask([]() -> Task { co_await RealSeconds(0.5); }());
+  worker->Invoke("Ring", 0.5);
+  Time::SetScale(0);
+  Pass(1);
+  EXPECT_FALSE(real.IsRunning());
+  Time::SetScale(1);
+  Frames(29);
+  EXPECT_TRUE(game.IsRunning() && worker->IsInvoking("Ring"));
+  Frames();
+  EXPECT_FALSE(game.IsRunning() || worker->IsInvoking());
+}
+
+TEST_F(LifecycleTest, TimedCallsRepeatOnInactiveObjectsAndDieWithTheirComponent) {
+  const Ref<Worker> worker = MakeWorker();
+  worker->Object()->SetActive(false);
+  worker->InvokeRepeating("Ring", 0, 1);
+  EXPECT_THAT(calls, IsEmpty());
+  Pass(2.5);
+  Destroy(worker);
+  Pass(2);
+  EXPECT_EQ(calls.size(), 3);
+  EXPECT_THROW(MakeWorker()->Invoke("Rung", 1), std::logic_error);
+}
+
+TEST_F(LifecycleTest, ASceneUnloadsInTheMiddleOfItsTasksBeforeTheNextIsCreated) {
+  AddResource("Scenes/First.scene", R"([{"name": "a", "Probe": {"other": "b"}}, {"name": "kept", "Worker": {}},
+                                         {"name": "b", "Probe": {"other": "a"}}])");
+  AddResource("Scenes/Second.scene", R"([{"name": "c", "Probe": {}}])");
+  Scenes::Unloaded().Add([](const std::string& name) { calls.push_back(name + " unloaded"); });
+  Scenes::Load("First");
+  Frames();
+  FindObject("kept")->KeepAcrossScenes();
+  const TaskHandle task = FindComponent<Probe>()->StartTask([]() -> Task {
+    for (;;) {
+      const auto work = RunInBackground([] { return std::string(100, 'x'); });
+      co_await work;
+    }
+  }());
+
+  const Future<bool> load = Scenes::LoadInBackground("Second");
+  TakeCalls();
+  Frames();
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("a start", "b start", "a update", "b update", "a disabled", "b disabled",
+                          "a destroyed beside b", "b destroyed beside a", "First unloaded", "c created", "c enabled"));
+  EXPECT_TRUE(load.Get());
+  EXPECT_FALSE(task.IsRunning());
+  EXPECT_TRUE(FindObject("kept"));
+
+  const Future<bool> missing = Scenes::Load("Third");
+  Frames();
+  EXPECT_FALSE(missing.Get());
+  EXPECT_EQ(Scenes::Active().Name(), "Second");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Third")));
+}
+
+}  // namespace
