@@ -2,6 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/scene/lifecycle.h"
+#include "platform/storage/preferences.h"
 
 inline namespace Engine {
 namespace {
@@ -15,6 +16,7 @@ struct State {
   int frameRate = kHighestFrameRate;
   Event<bool> focusChanged, pauseChanged;
   Event<> quitting;
+  std::filesystem::path streamingFolder;
 } state;
 
 }  // namespace
@@ -41,6 +43,7 @@ void Application::SetPaused(bool paused) {
   if (std::exchange(state.paused, paused) == paused) return;
   Lifecycle::ReportPause(paused);
   state.pauseChanged.Raise(paused);
+  if (paused) Preferences::Save();
 }
 
 Event<bool>& Application::FocusChanged() { return state.focusChanged; }
@@ -50,5 +53,10 @@ Event<>& Application::Quitting() { return state.quitting; }
 std::filesystem::path Application::ProgramFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
+
+const std::filesystem::path& Application::StreamingFolder() { return state.streamingFolder; }
+void Application::SetStreamingFolder(std::filesystem::path folder) { state.streamingFolder = std::move(folder); }
+
+std::string Application::Version() { return VANTEL_VERSION; }
 
 }  // namespace Engine

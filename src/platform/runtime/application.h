@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/scene/event.h"
@@ -32,6 +33,12 @@ Event<>& Quitting();
 
 /// The folder of the running program, beside which its data lies.
 std::filesystem::path ProgramFolder();
+/// The raw files that ship with the app, such as its built-in content packages.
+const std::filesystem::path& StreamingFolder();
+void SetStreamingFolder(std::filesystem::path folder);
+
+/// "1.0.0"
+std::string Version();
 
 }  // namespace Application
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "platform/runtime/application.h"
+#include "platform/runtime/host_services.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/timed_calls.h"
@@ -27,7 +28,7 @@ Result<std::unique_ptr<Runtime>> Runtime::Start(RuntimeOptions options) {
     Resources().Mount(std::make_shared<FolderSource>(folder / "resources"));
   }
 
-  // Storage.
+  if (const Status started = HostServices::Start(options); !started) return Failure{started.Error()};
 
   // Window.
 
@@ -48,7 +49,7 @@ Runtime::~Runtime() {
 
   // Window.
 
-  // Storage.
+  HostServices::Stop();
 }
 
 void Runtime::Run() {
@@ -65,7 +66,7 @@ void Runtime::Step(double seconds, Drawing drawing) {
   Input::Feed::BeginFrame();
   Workers::Deliver(/*waitForAll=*/options.stepped);
   Log::Flush();
-  // Requests and preferences.
+  HostServices::Update(options.stepped);
 
   Lifecycle::RunStartHooks();
   while (Time::NextFixedStep()) {

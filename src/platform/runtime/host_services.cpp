@@ -1,0 +1,56 @@
+#include "platform/runtime/host_services.h"
+
+#include <csignal>
+
+#include "platform/assets/resources.h"
+#include "platform/device/deep_links.h"
+#include "platform/device/device.h"
+#include "platform/device/native_bridge.h"
+#include "platform/net/transfer.h"
+#include "platform/runtime/application.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/profile.h"
+#include "platform/storage/settings.h"
+
+inline namespace Engine {
+namespace {
+
+Status ReadSettings(const FilePath& overrides) {
+  if (const Shared<TextAsset> defaults = Resources().Load<TextAsset>("Settings.json")) {
+    if (Status added = Settings::AddDefaults(defaults->text); !added) return added;
+  }
+  return overrides.empty() ? Status() : Settings::Override(overrides);
+}
+
+}  // namespace
+
+Status HostServices::Start(const RuntimeOptions& options) {
+  // A closed connection or a limit on file size must fail the call, not end the process.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+
+  if (Status read = ReadSettings(options.settings); !read) return read;
+  const FilePath profile = options.profile.empty() ? Profile::DefaultFolder() : options.profile;
+  if (Status opened = Profile::Open(profile); !opened) return opened;
+  Preferences::Load();
+
+  if (!options.dataFolders.empty())
+    Application::SetStreamingFolder(absolute(options.dataFolders.front()) / "streaming");
+  if (options.stepped) Device::Simulate();
+  if (!options.link.empty()) DeepLinks::Open(options.link);
+  return {};
+}
+
+void HostServices::Update(bool isStepped) {
+  Transfer::UpdateAll(Time::RealDelta(), isStepped);
+  DeepLinks::Deliver();
+  NativeBridge::DeliverMessages();
+  Preferences::Update(Time::RealDelta());
+}
+
+void HostServices::Stop() {
+  Preferences::Save();
+  Profile::Close();
+}
+
+}  // namespace Engine
