@@ -18,7 +18,7 @@ enum class TouchPhase {
 /// The live record of one finger, which serves every later touch of that finger too. Keep a `Ref` to follow a drag.
 /// Positions are screen pixels from the bottom left, and times are real seconds since the app started.
 struct TouchInfo final : Tracked {
-  int index = 0;  // the finger's id, which is also its pointer id on the canvas
+  int index = 0;         // the finger's id, which is also its pointer id on the canvas
   bool isWheel = false;  // one of the two fingers that stand in for the mouse wheel: they pinch, and do nothing else
   float startTime = 0;
   float endTime = 0;

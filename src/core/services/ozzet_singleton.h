@@ -5,8 +5,8 @@
 
 namespace Ozzet {
 
-/// The base of a partner service, which is found or made at its first use. It goes with its scene, unless `OnInit` keeps
-/// its object across loads.
+/// The base of a partner service, which is found or made at its first use. It goes with its scene, unless `OnInit`
+/// keeps its object across loads.
 template <class T>
 class OzzetSingleton : public Component {
  public:

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/services/singleton.h"
+
+/// Creates and registers every service that lasts for the run, before the first scene loads. The order matters: each
+/// service sets itself up as it is made, and may rely on those before it.
+class GameLoader final : public Quorrin::Core::Singleton<GameLoader> {
+ public:
+  /// Only the first call does anything.
+  static void InitializeGameLoader();
+
+ private:
+  void OnInitialize() override;
+  void ConfigureKonsole();
+  void AppSetup();
+  void OnActiveSceneChanged(const std::string& previous, const std::string& next);
+
+  static inline bool SceneInitialized = false;
+};
