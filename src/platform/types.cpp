@@ -1,9 +1,11 @@
 #include "platform/types.h"
 
+#include "platform/audio/audio_source.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/schema.h"
 
 void AddPlatformTypes(TypeList& types) {
   // One line a type or module.
   types.Add<SceneObject>();
+  types.Add<AudioListener, AudioMixer, AudioSource>();
 }

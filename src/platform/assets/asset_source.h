@@ -16,6 +16,8 @@ class AssetSource {
 
   virtual bool Contains(const std::string& path) const = 0;
   virtual std::optional<Bytes> Read(const std::string& path) const = 0;
+  /// The paths of the files under a folder, which ends with "/". A source that cannot be browsed gives none.
+  virtual std::vector<std::string> List(const std::string& folder) const { return {}; }
 };
 
 /// A folder whose file names are in lower case. No path leads out of it.
@@ -25,6 +27,7 @@ class FolderSource final : public AssetSource {
 
   bool Contains(const std::string& path) const override;
   std::optional<Bytes> Read(const std::string& path) const override;
+  std::vector<std::string> List(const std::string& subFolder) const override;
 
  private:
   std::filesystem::path folder;
@@ -36,6 +39,7 @@ class MemorySource final : public AssetSource {
 
   bool Contains(const std::string& path) const override { return files.contains(path); }
   std::optional<Bytes> Read(const std::string& path) const override;
+  std::vector<std::string> List(const std::string& subFolder) const override;
 
  private:
   std::map<std::string, Bytes> files;

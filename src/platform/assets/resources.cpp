@@ -57,6 +57,15 @@ void AssetLibrary::ThrowWrongType(std::string_view path, const std::type_info& w
   throw std::runtime_error(fmt::format("\"{}\" is no {}", path, ShortTypeName(wanted)));
 }
 
+std::vector<std::string> AssetLibrary::List(std::string_view folder) const {
+  std::set<std::string> paths;
+  const std::scoped_lock guard(lock);
+  for (const Shared<AssetSource>& source : sources) {
+    for (const std::string& path : source->List(ToLower(folder) + "/")) paths.insert(path);
+  }
+  return {paths.begin(), paths.end()};
+}
+
 AssetLibrary::Location AssetLibrary::Locate(std::string_view path, std::span<const char* const> extensions) const {
   const std::string lowered = ToLower(path);
   const std::scoped_lock guard(lock);

@@ -67,6 +67,16 @@ class AssetLibrary final : public std::enable_shared_from_this<AssetLibrary> {
     });
   }
 
+  /// Every asset of the type under a folder, in the order of their paths.
+  template <Asset T>
+  std::vector<Shared<T>> LoadAll(std::string_view folder) {
+    std::vector<Shared<T>> assets;
+    for (const std::string& path : List(folder)) {
+      if (Shared<T> asset = Load<T>(path)) assets.push_back(std::move(asset));
+    }
+    return assets;
+  }
+
   /// Follows a reference from one asset to another, here or else in the embedded resources. Throws when it is missing
   /// or damaged.
   template <Asset T>
@@ -106,6 +116,7 @@ class AssetLibrary final : public std::enable_shared_from_this<AssetLibrary> {
 
   AssetLibrary() = default;
   [[noreturn]] static void ThrowWrongType(std::string_view path, const std::type_info& wanted);
+  std::vector<std::string> List(std::string_view folder) const;
   Location Locate(std::string_view path, std::span<const char* const> extensions) const;
   Shared<void> LoadOrThrow(std::string_view path, const Kind& kind, bool keep);
   Shared<void> LoadOrLog(std::string_view path, const Kind& kind, bool keep);

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/assets/asset_source.h"
+#include "platform/audio/audio.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "platform/runtime/application.h"
@@ -32,7 +33,7 @@ Result<std::unique_ptr<Runtime>> Runtime::Start(RuntimeOptions options) {
 
   // Window.
 
-  // Sound.
+  Audio::Start(options.stepped);
 
   return std::unique_ptr<Runtime>(new Runtime(std::move(options)));
 }
@@ -45,7 +46,7 @@ Runtime::~Runtime() {
   Log::Flush();
   AssetLibrary::UnloadUnused();
 
-  // Sound.
+  Audio::Stop();
 
   // Window.
 
@@ -86,7 +87,7 @@ void Runtime::Step(double seconds, Drawing drawing) {
   Lifecycle::RunLateUpdates();
   Lifecycle::RunStartHooks();
 
-  // Sound.
+  Audio::Update(seconds);
 
   // Layout.
 
