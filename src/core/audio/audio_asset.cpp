@@ -1,9 +1,9 @@
 #include "core/audio/audio_asset.h"
 
 #include "core/audio/audio_vo.h"
-#include "platform/storage/localisation.h"
 #include "platform/math/random.h"
 #include "platform/scene/values.h"
+#include "platform/storage/localisation.h"
 
 namespace Vantel::Audio {
 namespace {
@@ -22,7 +22,8 @@ void ReadClips(AudioAsset& entry, AudioAssetType type, const Json& json, Reader&
   if (json.IsList()) {
     names = json.AsList();
   } else if (type == AudioAssetType::VO) {
-    for (const std::string_view code : kClipLanguages) names.push_back(SystemVo::AudioVO::FolderOf(code) + json.AsText());
+    for (const std::string_view code : kClipLanguages)
+      names.push_back(SystemVo::AudioVO::FolderOf(code) + json.AsText());
   } else {
     names.push_back(json);
   }

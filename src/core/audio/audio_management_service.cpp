@@ -27,7 +27,8 @@ void AudioManagementService::OnInitialize() {
   Singleton::OnInitialize();
   persitentAudioManager.emplace(Resources().LoadAll<AudioList>("Audio/Persistent"),
                                 SceneObject::Create("Persistent Audio Manager", Object()));
-  audioSourceAsset = Instantiate(Resources().Load<Template>("Audio/SystemSFX"), Object())->GetComponent<AudioSourceAsset>();
+  audioSourceAsset =
+      Instantiate(Resources().Load<Template>("Audio/SystemSFX"), Object())->GetComponent<AudioSourceAsset>();
   voAudioSource = Owner().AddComponent<AudioSource>();
   Log::Info("Audio Management OnInitialize()");
 }

@@ -9,7 +9,8 @@
 
 namespace Vantel::Audio {
 
-class AudioManagementService final : public Quorrin::Core::Singleton<AudioManagementService>, public IAudioManagementService {
+class AudioManagementService final : public Quorrin::Core::Singleton<AudioManagementService>,
+                                     public IAudioManagementService {
  public:
   IEventRegister<AudioState>& AudioStateChanged() override { return onAudioStateChanged; }
   void SetAudioMixer(const Shared<AudioMixer>& mixer) override;

@@ -57,7 +57,8 @@ std::string AudioSourceAsset::Play(const Shared<AudioClip>& audioClip, const Aud
   return PlayOnce(audioClip, 0, mixer);
 }
 
-std::string AudioSourceAsset::PlayScheduled(const Shared<AudioClip>& audioClip, double waitTime, const AudioMixerGroup& mixer) {
+std::string AudioSourceAsset::PlayScheduled(const Shared<AudioClip>& audioClip, double waitTime,
+                                            const AudioMixerGroup& mixer) {
   std::string name = PlayOnce(audioClip, waitTime, mixer);
   if (!name.empty()) Log::Info("{}", static_cast<float>(audioClip->Length() + waitTime));
   return name;
@@ -120,7 +121,8 @@ const AudioAsset* AudioSourceAsset::FindEntry(std::string_view audioId) const {
   return found == Assets.end() ? nullptr : &*found;
 }
 
-AudioInstance AudioSourceAsset::CreateAudioSourceInstance(std::string_view id, const Shared<AudioClip>& clip, const Vec3& position) {
+AudioInstance AudioSourceAsset::CreateAudioSourceInstance(std::string_view id, const Shared<AudioClip>& clip,
+                                                          const Vec3& position) {
   const Ref<SceneObject> object = SceneObject::Create(ToUpper(id) + std::to_string(instance++), Object());
   object->GetTransform()->SetPosition(position);
   const Ref<Engine::AudioSource> source = object->AddComponent<Engine::AudioSource>();

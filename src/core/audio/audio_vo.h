@@ -49,7 +49,9 @@ inline std::string intro_welcome() { return base_path() + "Mainmenu/intro_welcom
 
 inline std::string info_keep_playing() { return base_path() + "Playset/info_keep_playing"; }
 inline std::string info_regular_coloring_pages() { return base_path() + "Playset/info_regular_coloring_pages"; }
-inline std::string instruction_double_tap_menu_edit_1() { return base_path() + "Playset/instruction_double_tap_menu_edit_1"; }
+inline std::string instruction_double_tap_menu_edit_1() {
+  return base_path() + "Playset/instruction_double_tap_menu_edit_1";
+}
 inline std::string instruction_drag_character() { return base_path() + "Playset/instruction_drag_character"; }
 inline std::string instruction_drag_sticker() { return base_path() + "Playset/instruction_drag_sticker"; }
 inline std::string instruction_recolor_3() { return base_path() + "Playset/instruction_recolor_3"; }

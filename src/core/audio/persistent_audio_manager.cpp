@@ -5,7 +5,8 @@
 
 namespace Vantel::Audio {
 
-PersistentAudioManager::PersistentAudioManager(std::vector<Shared<AudioList>> persistentList, Ref<SceneObject> container)
+PersistentAudioManager::PersistentAudioManager(std::vector<Shared<AudioList>> persistentList,
+                                               Ref<SceneObject> container)
     : persistentList(std::move(persistentList)), container(std::move(container)) {
   CreateChannels();
 }
@@ -56,7 +57,8 @@ bool PersistentAudioManager::IsCurrentlyPlayingChannel(const std::string& channe
   return channel && channel->audioSource == currentSourcePlaying;
 }
 
-void PersistentAudioManager::SetPersistentAudioData(PersistentAudioData& record, Ref<AudioSource> source, Shared<AudioList> list) {
+void PersistentAudioManager::SetPersistentAudioData(PersistentAudioData& record, Ref<AudioSource> source,
+                                                    Shared<AudioList> list) {
   record = {list->AssetName(), source, list};
 }
 

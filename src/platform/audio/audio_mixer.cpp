@@ -36,7 +36,8 @@ void AudioMixerGroup::ReadFrom(const Json& json, Reader& reader) {
   const std::size_t mark = text.find('#');
   if (mark == text.npos) Reader::Refuse("expected a mixer and its group, joined by \"#\"");
   const std::string name = text.substr(mark + 1);
-  for (const AudioMixerGroup& group : reader.Assets().Require<AudioMixer>(text.substr(0, mark))->FindMatchingGroups(name)) {
+  for (const AudioMixerGroup& group :
+       reader.Assets().Require<AudioMixer>(text.substr(0, mark))->FindMatchingGroups(name)) {
     if (group.Name() == name) *this = group;
   }
   if (!mixer) Reader::Refuse("the mixer has no group \"{}\"", name);

@@ -33,8 +33,12 @@ Status AudioOutput::OpenDevice() {
   const auto fill = [](void* self, Uint8* bytes, int size) {
     static_cast<AudioOutput*>(self)->Mix({reinterpret_cast<float*>(bytes), size / sizeof(float)});
   };
-  const SDL_AudioSpec format{.freq = Audio::kRate, .format = AUDIO_F32SYS, .channels = 2, .samples = kDeviceFrames,
-                             .callback = fill, .userdata = this};
+  const SDL_AudioSpec format{.freq = Audio::kRate,
+                             .format = AUDIO_F32SYS,
+                             .channels = 2,
+                             .samples = kDeviceFrames,
+                             .callback = fill,
+                             .userdata = this};
   device = SDL_OpenAudioDevice(nullptr, /*iscapture=*/0, &format, nullptr, /*allowed_changes=*/0);
   if (!HasDevice()) {
     const Failure failure{SDL_GetError()};

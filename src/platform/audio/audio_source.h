@@ -25,8 +25,8 @@ enum class AudioRolloff { Logarithmic, Linear };
 struct AudioSpace {
   static void Describe(Schema<AudioSpace>& schema);
 
-  float spatialBlend = 0;  // at 0 the place makes no difference; at 1 distance and direction count in full
-  float minDistance = 1;   // full volume up to here
+  float spatialBlend = 0;   // at 0 the place makes no difference; at 1 distance and direction count in full
+  float minDistance = 1;    // full volume up to here
   float maxDistance = 500;  // no further change from here; a linear roll-off has reached silence
   AudioRolloff rolloffMode = AudioRolloff::Logarithmic;
   float dopplerLevel = 0;

@@ -27,7 +27,8 @@ float Attenuation(const AudioSpace& space, float distance) {
 }  // namespace
 
 Playback::Playback(Ref<AudioSource> source, Shared<AudioClip> clip, double startTime, std::optional<float> oneShotScale)
-    : source(std::move(source)), voice(std::make_shared<Voice>(std::move(clip), std::llround(startTime * Audio::kRate))),
+    : source(std::move(source)),
+      voice(std::make_shared<Voice>(std::move(clip), std::llround(startTime * Audio::kRate))),
       oneShotScale(oneShotScale) {}
 
 void Playback::Steer(float listenerVolume, const AudioMixerGroup& defaultOutput) {

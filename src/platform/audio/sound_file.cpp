@@ -49,7 +49,8 @@ std::span<const float> SoundFile::Read(std::span<float> samples) {
 std::vector<float> SoundFile::ReadAll() {
   std::vector<float> all;
   std::array<float, 4096> buffer;
-  for (std::span<const float> block; !(block = Read(buffer)).empty();) all.insert(all.end(), block.begin(), block.end());
+  for (std::span<const float> block; !(block = Read(buffer)).empty();)
+    all.insert(all.end(), block.begin(), block.end());
   return all;
 }
 
