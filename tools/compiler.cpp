@@ -1,0 +1,24 @@
+#include "compiler.h"
+
+#include "build/install.h"
+#include "packages/packaging.h"
+#include "plain/resource_steps.h"
+#include "plain/text_steps.h"
+
+namespace AssetCompiler {
+
+void Compile(const Folders& folders, Problems& problems) {
+  Plan plan(folders.sources, problems);
+  PlanResources(plan);
+  PlanTexts(plan, folders.base.empty() ? Path() : folders.base / "resources");
+
+  const Cache cache(folders.cache);
+  const Products products = RunSteps(plan, cache);
+  Products embedded = products;
+  std::erase_if(embedded, [](const auto& product) { return !product.first.package.empty(); });
+  Install(embedded, cache, folders.output / "resources", problems);
+  const Products served = BuildPackages(products, cache, {folders.sources, problems});
+  Install(served, cache, folders.output / "streaming", problems);
+}
+
+}  // namespace AssetCompiler

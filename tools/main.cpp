@@ -1,0 +1,27 @@
+#include <CLI/CLI.hpp>
+
+#include "compiler.h"
+
+int main(int argc, char** argv) {
+  using namespace AssetCompiler;
+
+  const Path buildFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  Folders folders{.sources = "assets", .output = buildFolder / "data", .cache = buildFolder / "asset-cache"};
+
+  CLI::App command("Compiles Vantel's source assets into resources and content packages.", "vantel-assets");
+  command.add_option("--sources", folders.sources, "The source assets")->capture_default_str();
+  command.add_option("--output", folders.output, "Where the compiled data goes")->capture_default_str();
+  command.add_option("--base", folders.base, "Compiled data that these sources are laid over");
+  command.add_option("--cache", folders.cache, "Where results are kept; builds may share it")
+      ->envname("VANTEL_ASSET_CACHE")
+      ->capture_default_str();
+  CLI11_PARSE(command, argc, argv);
+
+  Problems problems;
+  problems.Guard(folders.sources, [&] {
+    if (!std::filesystem::is_directory(folders.sources)) Refuse("no such folder");
+    Compile(folders, problems);
+  });
+  for (const std::string& line : problems.Lines()) fmt::print(stderr, "{}\n", line);
+  return problems.Empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}

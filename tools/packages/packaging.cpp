@@ -1,0 +1,71 @@
+#include "packages/packaging.h"
+
+#include "content/packages/version_table.h"
+#include "platform/storage/package.h"
+
+namespace AssetCompiler {
+namespace {
+
+constexpr std::string_view kPlatform = "Android";
+constexpr std::string_view kExtension = ".zip";
+constexpr std::string_view kEntryRoot = "assets/vantel_main/resources/";
+
+std::string ServerPath(std::string_view fileName) { return fmt::format("AssetBundles/{}/{}", kPlatform, fileName); }
+
+Step ZipStep(const Path& source, const std::string& name, const Artefacts& contents, const Cache& cache) {
+  std::string listing;
+  for (const Artefact& artefact : contents) listing += artefact.hash + artefact.place.path + '\n';
+  return {source, Fingerprint().AddCode("packages").Add(name).Add(listing), [name, &contents, &cache] {
+            Package::Entries entries;
+            for (const Artefact& artefact : contents) {
+              entries.emplace_back(std::string(kEntryRoot) + artefact.place.path, cache.Read(artefact));
+            }
+            return Outputs{{{name}, *Package::Encode(entries)}};
+          }};
+}
+
+/// Packages that the catalogue does not list are at their first version.
+std::map<std::string, int> ReadVersions(const Path& catalogue, const std::map<std::string, Artefacts>& packages) {
+  std::map<std::string, int> versions;
+  const Json listed = std::filesystem::exists(catalogue) ? ReadJson(catalogue)["versions"] : Json();
+  for (const auto& [name, version] : listed.IsNull() ? Json::Members() : listed.AsObject()) {
+    if (!packages.contains(name)) Refuse("there is no package \"{}\"", name);
+    versions[name] = version.AsInt();
+  }
+  return versions;
+}
+
+}  // namespace
+
+Products BuildPackages(const Products& products, const Cache& cache, Plan plan) {
+  std::map<std::string, Artefacts> packages;
+  for (const auto& [place, product] : products) {
+    if (!place.package.empty()) packages[place.package].push_back(product.artefact);
+  }
+  const Path catalogue = plan.Sources() / "catalogue.json";
+  std::map<std::string, int> versions;
+  plan.GetProblems().Guard(catalogue, [&] { versions = ReadVersions(catalogue, packages); });
+  for (const auto& [name, contents] : packages) plan.Add(ZipStep(catalogue, name, contents, cache));
+
+  // Unlike resources, these files keep their letter case, so they are put in their places after the cache.
+  Products files;
+  const auto put = [&](std::string_view fileName, Artefact artefact) {
+    artefact.place = {ServerPath(fileName)};
+    files[artefact.place] = {artefact, catalogue};
+  };
+  AssetBundles::AssetBundleTargetDataBase table{.buildTarget = std::string(kPlatform)};
+  for (const auto& [place, zip] : RunSteps(plan, cache)) {
+    const AssetBundles::AssetBundleInfo info{.assetBundleName = place.path,
+                                             .hashAssetBundle = zip.artefact.hash,
+                                             .version = versions.try_emplace(place.path, 1).first->second,
+                                             .size = std::int64_t(zip.artefact.size),
+                                             .extension = std::string(kExtension)};
+    table.Add(info);
+    put(info.FileName(), zip.artefact);
+  }
+  plan.Write(catalogue, {"table"}, table.Pack());
+  put("assetBundleVersion.dat", cache.ResultOf(plan.Steps().back()).front());
+  return files;
+}
+
+}  // namespace AssetCompiler
