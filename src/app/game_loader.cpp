@@ -1,5 +1,7 @@
 #include "app/game_loader.h"
 
+#include "content/packages/asset_bundle_manager.h"
+#include "content/packages/asset_manager.h"
 #include "core/configuration/configuration_service.h"
 #include "core/console/file_system_log.h"
 #include "core/input/hardware_button_services.h"
@@ -49,7 +51,11 @@ void GameLoader::AppSetup() {
   Application::SetTargetFrameRate(kFramesPerSecond);
   CreateMessagingChannels();
   ServiceContainer::AddService<IConfigurationService>(ConfigurationService::Instance());
+  AssetBundles::Utility::DeploymentTarget = ConfigurationService::Instance()->DeploymentTarget();
   CreateUIServices();
+
+  AssetBundles::AssetManagerFactory::ConstructService("AssetManager");
+  StartTask(AssetBundles::AssetBundleManager::Instance()->AcquireAssetBundleVersionDB());
 }
 
 void GameLoader::OnActiveSceneChanged(const std::string& previous, const std::string& next) {

@@ -1,3 +1,6 @@
 #include "content/types.h"
 
-void AddContentTypes(TypeList& types) {}
+#include "content/packages/asset_bundle_scene_loader.h"
+#include "platform/scene/schema.h"
+
+void AddContentTypes(TypeList& types) { types.Add<AssetBundles::AssetBundleSceneLoader>(); }

@@ -34,6 +34,11 @@ void PackRecord(MessagePackWriter& writer, const AssetBundleInfo& info) {
 std::string TextOf(const Json& field) { return field.IsNull() ? std::string() : field.AsText(); }
 int IntOf(const Json& field) { return field.IsNull() ? 0 : field.AsInt(); }
 
+std::int64_t SizeOf(const Json& field) {
+  constexpr std::int64_t kLargestSize = std::int64_t{1} << 40;  // So that sizes can be added up.
+  return field.IsNull() ? 0 : std::clamp<std::int64_t>(field.AsInt64(), 0, kLargestSize);
+}
+
 AssetBundleState StateOf(const Json& field) {
   const int value = IntOf(field["value__"]);
   const bool isStorable = value >= 0 && value < static_cast<int>(AssetBundleState::Invalid);
@@ -51,7 +56,7 @@ AssetBundleInfo UnpackRecord(const Json& record) {
           .hashAssetBundle = TextOf(record["hashAssetBundle"]),
           .hashAssetsContent = TextOf(record["hashAssetsContent"]),
           .version = IntOf(record["version"]),
-          .size = record["size"].IsNull() ? 0 : record["size"].AsInt64(),
+          .size = SizeOf(record["size"]),
           .extension = TextOf(record["extension"]),
           .state = StateOf(record["state"]),
           .downloadProgress = ProgressOf(record["downloadProgress"])};
@@ -64,6 +69,11 @@ void AssetBundleInfo::UpdateFrom(const AssetBundleInfo& other) {
   size = other.size;
   state = other.state;
   downloadProgress = other.downloadProgress;
+}
+
+void AssetBundleInfo::Reset() {
+  state = AssetBundleState::NotDownloaded;
+  downloadProgress = 0;
 }
 
 Result<AssetBundleTargetDataBase> AssetBundleTargetDataBase::Unpack(ByteView data) try {
@@ -109,6 +119,29 @@ std::shared_ptr<AssetBundleInfo> AssetBundleTargetDataBase::GetAssetBundleInfo(s
 
 void AssetBundleTargetDataBase::Add(AssetBundleInfo info) {
   lstAssetBundleInfo.push_back(std::make_shared<AssetBundleInfo>(std::move(info)));
+}
+
+AssetBundleTargetDataBase AssetBundleTargetDataBase::Clone() const {
+  AssetBundleTargetDataBase copy{buildTarget};
+  for (const auto& info : lstAssetBundleInfo) copy.Add(*info);
+  return copy;
+}
+
+std::vector<std::shared_ptr<AssetBundleInfo>> AssetBundleTargetDataBase::Merge(const AssetBundleTargetDataBase& newer) {
+  std::vector<std::shared_ptr<AssetBundleInfo>> obsolete;
+  for (const auto& offered : newer.lstAssetBundleInfo) {
+    const auto local = GetAssetBundleInfo(offered->assetBundleName);
+    if (!local) {
+      Add(*offered);
+    } else if (local->version < offered->version) {
+      local->UpdateFrom(*offered);
+      obsolete.push_back(local);
+    }
+  }
+  const auto isDropped = [&](const auto& local) { return !newer.GetAssetBundleInfo(local->assetBundleName); };
+  std::ranges::copy_if(lstAssetBundleInfo, std::back_inserter(obsolete), isDropped);
+  std::erase_if(lstAssetBundleInfo, isDropped);
+  return obsolete;
 }
 
 }  // namespace AssetBundles

@@ -18,6 +18,8 @@ struct AssetBundleInfo {
   std::string FileName() const { return assetBundleName + extension; }
   /// Takes the version, size, state and progress, and keeps the rest.
   void UpdateFrom(const AssetBundleInfo& other);
+  /// Back to `NotDownloaded`, without progress.
+  void Reset();
 
   bool operator==(const AssetBundleInfo&) const = default;
 
@@ -40,6 +42,11 @@ struct AssetBundleTargetDataBase {
   /// The first record of that name, in any letter case, or null.
   std::shared_ptr<AssetBundleInfo> GetAssetBundleInfo(std::string_view assetBundle) const;
   void Add(AssetBundleInfo info);
+  /// A copy with records of its own.
+  AssetBundleTargetDataBase Clone() const;
+  /// Appends the newer table's unknown records, updates those whose version it raises, and drops those that it lacks.
+  /// Gives the updated and the dropped ones, whose files are obsolete.
+  std::vector<std::shared_ptr<AssetBundleInfo>> Merge(const AssetBundleTargetDataBase& newer);
 
   std::string buildTarget;
   std::vector<std::shared_ptr<AssetBundleInfo>> lstAssetBundleInfo;

@@ -1,0 +1,66 @@
+#include "content/packages/asset_bundle.h"
+
+#include "content/packages/utility.h"
+#include "core/utils/crypto_utility.h"
+#include "platform/base/strings.h"
+#include "platform/scene/template.h"
+#include "platform/storage/package.h"
+
+namespace AssetBundles {
+namespace {
+
+bool IsScene(std::string_view path) { return path.ends_with(SceneFile::kExtensions.front()); }
+
+Result<Shared<Package>> OpenPackage(const FilePath& file, const PackageCipher& cipher) {
+  if (!cipher.password) return Package::Open(file);
+  Result<Bytes> bytes = Files::Read(file);
+  if (bytes) bytes = cipher.Decipher(std::move(*bytes));
+  if (!bytes) return Failure{bytes.Error()};
+  return Package::FromBytes(std::move(*bytes));
+}
+
+}  // namespace
+
+PackageCipher PackageCipher::FromSettings() {
+  if (!Utility::AssetBundlesIsEncrypt()) return {};
+  return {Utility::AssetBundlesEncryptDecryptPassword()};
+}
+
+Bytes PackageCipher::Encipher(Bytes plain) const {
+  return password ? CryptoUtility::EncryptBytesToBytes(plain, *password) : plain;
+}
+
+Result<Bytes> PackageCipher::Decipher(Bytes stored) const try {
+  return password ? CryptoUtility::DecryptBytesToBytes(stored, *password) : std::move(stored);
+} catch (const std::runtime_error& error) {
+  return Failure{error.what()};
+}
+
+Shared<AssetBundle> AssetBundle::Open(const FilePath& file, const PackageCipher& cipher) {
+  const Result<Shared<Package>> package = OpenPackage(file, cipher);
+  return package ? std::make_shared<AssetBundle>(*package) : nullptr;
+}
+
+AssetBundle::AssetBundle(Shared<Package> package)
+    : package(package), library(AssetLibrary::Create(package, Utility::AssetBundlesLoadPath)) {}
+
+std::optional<std::string> AssetBundle::ChoosePath(const AssetRequest& request) const {
+  for (const std::string& extension : request.extensions.value_or(Extensions{""})) {
+    if (std::string path = request.assetPath + extension; package->Contains(ToLower(path))) return path;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> AssetBundle::AssetPaths() const {
+  std::vector<std::string> paths;
+  std::ranges::remove_copy_if(package->Paths(), std::back_inserter(paths), IsScene);
+  return paths;
+}
+
+std::vector<std::string> AssetBundle::ScenePaths() const {
+  std::vector<std::string> paths;
+  std::ranges::copy_if(package->Paths(), std::back_inserter(paths), IsScene);
+  return paths;
+}
+
+}  // namespace AssetBundles
