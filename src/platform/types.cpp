@@ -1,6 +1,7 @@
 #include "platform/types.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/graphics/graphics_types.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/schema.h"
 
@@ -8,4 +9,5 @@ void AddPlatformTypes(TypeList& types) {
   // One line a type or module.
   types.Add<SceneObject>();
   types.Add<AudioListener, AudioMixer, AudioSource>();
+  AddGraphicsTypes(types);
 }

@@ -5,6 +5,8 @@
 
 #include "platform/assets/asset_source.h"
 #include "platform/audio/audio.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/window.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "platform/runtime/application.h"
@@ -31,7 +33,12 @@ Result<std::unique_ptr<Runtime>> Runtime::Start(RuntimeOptions options) {
 
   if (const Status started = HostServices::Start(options); !started) return Failure{started.Error()};
 
-  // Window.
+  WindowOptions window{.fullscreen = options.fullscreen, .offscreen = options.stepped};
+  if (options.windowSize != Int2()) window.size = options.windowSize;
+  if (const Status opened = Window::Open(window); !opened) {
+    HostServices::Stop();
+    return Failure{opened.Error()};
+  }
 
   Audio::Start(options.stepped);
 
@@ -48,7 +55,7 @@ Runtime::~Runtime() {
 
   Audio::Stop();
 
-  // Window.
+  Window::Close();
 
   HostServices::Stop();
 }
@@ -91,11 +98,11 @@ void Runtime::Step(double seconds, Drawing drawing) {
 
   // Layout.
 
-  // Drawing.
+  Graphics::RenderFrame(drawing == Drawing::Draw);
 
   Tasks::Resume(TaskPhase::EndOfFrame);
 
-  // Present.
+  if (drawing == Drawing::Draw) Window::Present();
 
   Lifecycle::DestroyDoomed();
   Scenes::RunRequestedLoads();

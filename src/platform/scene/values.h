@@ -16,7 +16,7 @@
 
 // How each type of field is read from a file and copied with its object; docs/scenes.md shows the forms.
 // A type with a form of its own has `void ReadFrom(const Json&, Reader&)`. An asset that can be written in place has
-// `static Shared<T> FromJson(const Json&, Reader&)`.
+// `static Shared<T> FromJson(const Json&, Reader&)`, and one with built-in instances `static Shared<T> Stock(name)`.
 
 inline namespace Engine {
 namespace Detail {
@@ -67,6 +67,9 @@ void ReadReference(Ref<T>& value, const Json& json, Reader& reader) {
 
 template <class T>
 void ReadAsset(Shared<T>& value, const Json& json, Reader& reader) {
+  if constexpr (requires { T::Stock(json.AsText()); }) {
+    if (json.IsText() && (value = T::Stock(json.AsText()))) return;
+  }
   if constexpr (requires { value = T::FromJson(json, reader); }) {
     value = json.IsText() ? reader.Assets().Require<T>(json.AsText()) : T::FromJson(json, reader);
   } else if (json.IsText() || !std::derived_from<T, DataAsset>) {

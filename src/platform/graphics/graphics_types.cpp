@@ -1,0 +1,12 @@
+#include "platform/graphics/graphics_types.h"
+
+#include "platform/graphics/camera.h"
+#include "platform/graphics/cutout.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/scene/schema.h"
+
+inline namespace Engine {
+
+void AddGraphicsTypes(TypeList& types) { types.Add<Camera, Renderer, Cutout, MeshRenderer>(); }
+
+}  // namespace Engine

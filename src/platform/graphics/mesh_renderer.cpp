@@ -1,0 +1,64 @@
+#include "platform/graphics/mesh_renderer.h"
+
+#include "platform/graphics/material.h"
+#include "platform/graphics/mesh.h"
+#include "platform/graphics/outline.h"
+#include "platform/graphics/painter.h"
+#include "platform/graphics/shader.h"
+#include "platform/scene/schema.h"
+#include "platform/scene/transform.h"
+
+inline namespace Engine {
+namespace {
+
+constexpr Color kInk = Pixel{0x2b, 0x21, 0x40, 0xff}.ToColor();
+
+}  // namespace
+
+void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
+  schema.Field("mesh", &MeshRenderer::mesh);
+  schema.Field("outline", &MeshRenderer::outline);
+  schema.Field("outlineColor", &MeshRenderer::outlineColor);
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+  return (mesh ? mesh->LocalBounds() : Bounds()).Transformed(GetTransform()->LocalToWorld());
+}
+
+const Material& MeshRenderer::DefaultMaterial() const {
+  static const Material toon(Shader::Stock("Toon"));
+  return toon;
+}
+
+bool MeshRenderer::HasSolids() const {
+  for (size_t slot = 0; slot < MaterialCount(); ++slot) {
+    if (MaterialToDraw(slot).IsSolid()) return true;
+  }
+  return false;
+}
+
+void MeshRenderer::DrawSubMeshes(Painter& painter, bool solid) {
+  for (size_t slot = 0; slot < mesh->Data().subMeshes.size(); ++slot) {
+    const Material& material = MaterialToDraw(std::min(slot, MaterialCount() - 1));
+    if (material.IsSolid() != solid) continue;
+    painter.Use(material, nullptr, Overrides());
+    painter.DrawMesh(*mesh, slot, GetTransform()->LocalToWorld());
+  }
+}
+
+std::optional<Color> MeshRenderer::EdgeColor() const {
+  if (outlineColor || outline > 0) return outlineColor.value_or(kInk);
+  const Material& material = MaterialToDraw();
+  if (!material.IsSolid() || material.MainTexture() || !Shader::Stock(material.GetShader()->Name())) return {};
+  const PropertyBlock& values = Overrides() && Overrides()->Has(kColorId) ? *Overrides() : material;
+  return values.GetColor(kColorId).WithAlpha(1);
+}
+
+void MeshRenderer::DrawBlended(Painter& painter, const CameraView& view) {
+  DrawSubMeshes(painter, false);
+  if (const std::optional<Color> color = EdgeColor(); color && color->a > 0) {
+    DrawOutline(painter, view, *mesh, GetTransform()->LocalToWorld(), outline, *color);
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,117 @@
+#include "platform/graphics/window.h"
+
+#include <SDL.h>
+
+#include "platform/graphics/screen.h"
+
+inline namespace Engine {
+namespace Window {
+namespace {
+
+const Int2 kFullSize{1920, 1080};
+constexpr float kShareOfDisplay = 0.9f;
+
+struct {
+  std::optional<WindowOptions> options;
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+} state;
+int contextsMade = 0;
+
+Int2 ChooseSize(const WindowOptions& options) {
+  if (options.size) return *options.size;
+  SDL_Rect display{};
+  if (options.offscreen || SDL_GetDisplayBounds(0, &display) != 0) return kFullSize;
+  if (options.fullscreen) return {display.w, display.h};
+  return Fit(kFullSize, glm::min(kFullSize, Int2(Vec2(display.w, display.h) * kShareOfDisplay))).Size();
+}
+
+Status CreateContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+  const Uint32 flags =
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (state.options->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  state.window = SDL_CreateWindow(state.options->title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  Screen::Width(), Screen::Height(), flags);
+  if (state.window) state.context = SDL_GL_CreateContext(state.window);
+  if (!state.context) return Fail("OpenGL ES 3 is not available: {}", SDL_GetError());
+
+  ++contextsMade;
+  SDL_GL_SetSwapInterval(state.options->offscreen ? 0 : 1);
+  return {};
+}
+
+Status Start(const WindowOptions& options) {
+  // Without a display the window system would fall back on drawing offscreen, where nobody could see or end the app.
+  const bool offscreenAsked = options.offscreen || SDL_getenv("SDL_VIDEODRIVER");
+  if (SDL_VideoInit(options.offscreen ? "offscreen" : nullptr) != 0) return Fail("No display: {}", SDL_GetError());
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (!offscreenAsked && (driver == "offscreen" || driver == "dummy")) return Fail("No display to open a window on");
+
+  float dpi = 0;
+  if (options.offscreen || SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0 || !std::isfinite(dpi)) dpi = 0;
+  Screen::SetDpi(dpi);
+  Screen::SetSize(ChooseSize(options));
+  return options.offscreen ? Status() : CreateContext();
+}
+
+}  // namespace
+
+Status Open(const WindowOptions& options) {
+  Close();
+  state.options = options;
+  // Only a real window's events are read, and with them the request to end that a signal is turned into.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
+  Status started = Start(options);
+  if (!started) Close();
+  return started;
+}
+
+void Close() {
+  if (state.context) SDL_GL_DeleteContext(state.context);
+  if (state.window) SDL_DestroyWindow(state.window);
+  if (state.options) SDL_VideoQuit();
+  state = {};
+}
+
+void RequireContext() {
+  if (state.context) return;
+  if (!state.options) throw std::runtime_error("Nothing can be drawn without a window");
+  CreateContext().ThrowIfFailed();
+}
+
+int ContextId() { return state.context ? contextsMade : 0; }
+
+Int2 Size() {
+  Int2 size = Screen::Size();
+  if (state.window) SDL_GL_GetDrawableSize(state.window, &size.x, &size.y);
+  return glm::max(size, Int2(1));
+}
+
+Rect ScreenArea() { return Fit(Screen::Size(), Size()); }
+
+Vec2 ToScreen(Vec2 windowPoint) {
+  const Rect shown = ScreenArea();
+  return (Vec2(windowPoint.x, Size().y - windowPoint.y) - shown.Min()) * (Vec2(Screen::Size()) / shown.Size());
+}
+
+Vec2 FractionToScreen(Vec2 windowFraction) { return ToScreen(windowFraction * Vec2(Size())); }
+
+void Present() {
+  if (state.context) SDL_GL_SwapWindow(state.window);
+}
+
+Rect Fit(Int2 screen, Int2 window) {
+  const Vec2 scales = Vec2(window) / Vec2(screen);
+  const Vec2 size = glm::max(glm::round(Vec2(screen) * std::min(scales.x, scales.y)), Vec2(1));
+  const Vec2 corner = glm::floor((Vec2(window) - size) / 2.0f);
+  return Rect::Between(corner, corner + size);
+}
+
+}  // namespace Window
+}  // namespace Engine
