@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/graphics_types.h"
+#include "platform/canvas/canvas_types.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/schema.h"
 
@@ -10,4 +11,5 @@ void AddPlatformTypes(TypeList& types) {
   types.Add<SceneObject>();
   types.Add<AudioListener, AudioMixer, AudioSource>();
   AddGraphicsTypes(types);
+  AddCanvasTypes(types);
 }

@@ -1,6 +1,7 @@
 #include "core/audio/audio_management_service.h"
 
 #include "core/services/player_pref_keys.h"
+#include "platform/canvas/control.h"
 #include "platform/audio/audio.h"
 #include "platform/base/names.h"
 #include "platform/scene/template.h"
@@ -30,6 +31,7 @@ void AudioManagementService::OnInitialize() {
   audioSourceAsset =
       Instantiate(Resources().Load<Template>("Audio/SystemSFX"), Object())->GetComponent<AudioSourceAsset>();
   voAudioSource = Owner().AddComponent<AudioSource>();
+  Control::PressSounded().Add({this, [this](const Shared<AudioClip>& clip) { audioSourceAsset->Play(clip); }});
   Log::Info("Audio Management OnInitialize()");
 }
 

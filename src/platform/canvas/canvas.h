@@ -23,7 +23,7 @@ class Canvas final : public Component, public FramePass {
   static float Scale();
   /// The top-most object that takes a pointer at a screen point, or none.
   static Ref<SceneObject> HitAt(Vec2 point);
-  /// Lays out an active object with its descendants now, for a caller that cannot wait for the end of the frame.
+  /// Lays out an object with its active descendants now, for a caller that cannot wait for the end of the frame.
   static void LayOut(const SceneObject& root);
   /// The layout step of a frame.
   static void LayOutAll();

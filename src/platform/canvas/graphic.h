@@ -4,6 +4,8 @@
 
 inline namespace Engine {
 
+class Material;
+
 /// Something that is seen on a canvas. Later siblings, and children, are drawn in front.
 class Graphic : public CanvasComponent {
  public:
@@ -17,6 +19,8 @@ class Graphic : public CanvasComponent {
  protected:
   /// From the object's own space to screen pixels.
   Mat4 Placement(const CanvasStyle& style) const { return style.motion * Frame().LocalToWorld(); }
+  /// The solid one does not blend, which is quicker.
+  static const Material& StockMaterial(bool solid);
   static void DrawQuad(Painter& painter, const Mat4& placement, const Rect& area, const Rect& uvs, const Color& color);
 };
 

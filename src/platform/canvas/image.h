@@ -4,7 +4,6 @@
 
 inline namespace Engine {
 
-class Material;
 class Sprite;
 class Texture;
 

@@ -51,6 +51,8 @@ class LayoutGroup : public CanvasComponent {
   static void Place(RectTransform& child, int axis, float offset, float length);
 
  private:
+  void FindChildren();
+
   std::vector<Ref<RectTransform>> children;
 };
 

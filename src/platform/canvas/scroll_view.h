@@ -48,6 +48,7 @@ class ScrollView : public ClipRect, public IDragHandler, public IWheelHandler {
   struct Drag {
     int pointerId;
     Vec2 pointerStart, contentStart;
+    Vec2 moved{};  // the content, in this frame
   };
   /// The anchored positions between which the content may rest.
   struct Range {

@@ -7,6 +7,8 @@
 #include "platform/audio/audio.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/window.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/event_system.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "platform/runtime/application.h"
@@ -83,7 +85,7 @@ void Runtime::Step(double seconds, Drawing drawing) {
     Tasks::Resume(TaskPhase::FixedStep);
   }
 
-  // Canvas events.
+  EventSystem::Dispatch();
 
   Lifecycle::RunUpdates();
   TimedCalls::RunDue();
@@ -96,7 +98,7 @@ void Runtime::Step(double seconds, Drawing drawing) {
 
   Audio::Update(seconds);
 
-  // Layout.
+  Canvas::LayOutAll();
 
   Graphics::RenderFrame(drawing == Drawing::Draw);
 
