@@ -1,8 +1,8 @@
 #include "platform/types.h"
 
 #include "platform/audio/audio_source.h"
-#include "platform/graphics/graphics_types.h"
 #include "platform/canvas/canvas_types.h"
+#include "platform/graphics/graphics_types.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/schema.h"
 

@@ -1,9 +1,9 @@
 #include "core/audio/audio_management_service.h"
 
 #include "core/services/player_pref_keys.h"
-#include "platform/canvas/control.h"
 #include "platform/audio/audio.h"
 #include "platform/base/names.h"
+#include "platform/canvas/control.h"
 #include "platform/scene/template.h"
 #include "platform/storage/preferences.h"
 

@@ -82,6 +82,8 @@ void LinearLayout::PlaceChildren(int axis) {
   }
 }
 
-float LinearLayout::Gaps() const { return Children().empty() ? 0 : spacing * static_cast<float>(Children().size() - 1); }
+float LinearLayout::Gaps() const {
+  return Children().empty() ? 0 : spacing * static_cast<float>(Children().size() - 1);
+}
 
 }  // namespace Engine

@@ -141,7 +141,8 @@ void Text::DrawGlyphs(Painter& painter, const CanvasStyle& style, bool asOutline
     Mat4 placement = Placement(style) * Compose(start, Quat(), Vec3(unitsPerPixel));
     placement[3] = glm::round(placement[3]);  // A baseline between two rows of pixels would blur.
     const Bounds inked{Vec3(-pixels), Vec3(line.width + 1, 2, 0) * static_cast<float>(pixels)};
-    if (const Bounds box = inked.Transformed(placement); !style.clip.Overlaps(Rect::Between(box.min, box.max))) continue;
+    if (const Bounds box = inked.Transformed(placement); !style.clip.Overlaps(Rect::Between(box.min, box.max)))
+      continue;
 
     float pen = 0;
     for (const ShapedText::Glyph& glyph : std::span(shaped->Glyphs()).subspan(line.begin, line.end - line.begin)) {

@@ -48,6 +48,8 @@ void Toggle::ShowMarks() {
   if (offMark) offMark->SetActive(!isOn);
 }
 
-void ToggleGroup::Describe(Schema<ToggleGroup>& schema) { schema.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
+void ToggleGroup::Describe(Schema<ToggleGroup>& schema) {
+  schema.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+}
 
 }  // namespace Engine

@@ -5,10 +5,10 @@
 
 #include "platform/assets/asset_source.h"
 #include "platform/audio/audio.h"
-#include "platform/graphics/graphics.h"
-#include "platform/graphics/window.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/event_system.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/window.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "platform/runtime/application.h"

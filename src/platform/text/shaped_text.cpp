@@ -29,7 +29,8 @@ std::vector<ShapedText::Break> BreaksAfter(const std::u32string& characters) {
 ShapedText::ShapedText(const StyledText& text) {
   const std::vector<Break> breaks = BreaksAfter(text.characters);
   std::u32string shown = text.characters;
-  std::ranges::replace_if(shown, [](char32_t c) { return IsControl(c) || c == U'\u00a0'; }, U' ');
+  std::ranges::replace_if(
+      shown, [](char32_t c) { return IsControl(c) || c == U'\u00a0'; }, U' ');
 
   for (size_t begin = 0, end = 0; begin < shown.size(); begin = end) {
     Typeface* face = Typeface::For(shown[begin]);
