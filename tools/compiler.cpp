@@ -1,13 +1,15 @@
 #include "compiler.h"
 
 #include "build/install.h"
+#include "check/asset_check.h"
+#include "check/shader_check.h"
 #include "packages/packaging.h"
 #include "plain/resource_steps.h"
 #include "plain/text_steps.h"
 
 namespace AssetCompiler {
 
-void Compile(const Folders& folders, Problems& problems) {
+void Compile(const Folders& folders, const std::vector<SceneRule>& rules, Problems& problems) {
   Plan plan(folders.sources, problems);
   PlanResources(plan);
   PlanTexts(plan, folders.base.empty() ? Path() : folders.base / "resources");
@@ -19,6 +21,9 @@ void Compile(const Folders& folders, Problems& problems) {
   Install(embedded, cache, folders.output / "resources", problems);
   const Products served = BuildPackages(products, cache, {folders.sources, problems});
   Install(served, cache, folders.output / "streaming", problems);
+
+  CheckShaders(products, cache, problems);
+  CheckAssets(products, folders, rules, problems);
 }
 
 }  // namespace AssetCompiler

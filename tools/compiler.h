@@ -1,6 +1,7 @@
 #pragma once
 
 #include "build/problems.h"
+#include "platform/scene/scene_check.h"
 
 namespace AssetCompiler {
 
@@ -11,7 +12,8 @@ struct Folders {
   Path base;  // for fixtures: the output that they are laid over
 };
 
-/// Brings the output up to date with the sources. Whatever has no problem is compiled even when something else has.
-void Compile(const Folders& folders, Problems& problems);
+/// Brings the output up to date with the sources, and checks it. Whatever has no problem is compiled even when
+/// something else has.
+void Compile(const Folders& folders, const std::vector<SceneRule>& rules, Problems& problems);
 
 }  // namespace AssetCompiler

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "app/scene_rules.h"
 #include "compiler.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
   Problems problems;
   problems.Guard(folders.sources, [&] {
     if (!std::filesystem::is_directory(folders.sources)) Refuse("no such folder");
-    Compile(folders, problems);
+    Compile(folders, AllSceneRules(), problems);
   });
   for (const std::string& line : problems.Lines()) fmt::print(stderr, "{}\n", line);
   return problems.Empty() ? EXIT_SUCCESS : EXIT_FAILURE;

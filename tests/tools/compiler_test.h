@@ -19,12 +19,13 @@ class CompilerTest : public testing::Test {
   /// Gives the problems, one a line.
   std::string Build() const {
     Problems problems;
-    Compile(folders, problems);
+    Compile(folders, rules, problems);
     return fmt::format("{}", fmt::join(problems.Lines(), "\n"));
   }
 
   const Path root = std::filesystem::temp_directory_path() / fmt::format("vantel-assets-test-{}", getpid());
   Folders folders{.sources = root / "assets", .output = root / "data", .cache = root / "cache"};
+  std::vector<SceneRule> rules;
 };
 
 }  // namespace AssetCompiler

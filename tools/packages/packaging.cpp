@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::string_view kPlatform = "Android";
 constexpr std::string_view kExtension = ".zip";
-constexpr std::string_view kEntryRoot = "assets/vantel_main/resources/";
 
 std::string ServerPath(std::string_view fileName) { return fmt::format("AssetBundles/{}/{}", kPlatform, fileName); }
 
@@ -18,7 +17,7 @@ Step ZipStep(const Path& source, const std::string& name, const Artefacts& conte
   return {source, Fingerprint().AddCode("packages").Add(name).Add(listing), [name, &contents, &cache] {
             Package::Entries entries;
             for (const Artefact& artefact : contents) {
-              entries.emplace_back(std::string(kEntryRoot) + artefact.place.path, cache.Read(artefact));
+              entries.emplace_back(std::string(kPackageRoot) + artefact.place.path, cache.Read(artefact));
             }
             return Outputs{{{name}, *Package::Encode(entries)}};
           }};
@@ -36,6 +35,8 @@ std::map<std::string, int> ReadVersions(const Path& catalogue, const std::map<st
 }
 
 }  // namespace
+
+std::string PackagePath(const std::string& name) { return ServerPath(name + std::string(kExtension)); }
 
 Products BuildPackages(const Products& products, const Cache& cache, Plan plan) {
   std::map<std::string, Artefacts> packages;

@@ -1,5 +1,6 @@
 #include "plain/resource_steps.h"
 
+#include "cutouts/cutout_steps.h"
 #include "platform/base/strings.h"
 
 namespace AssetCompiler {
@@ -10,8 +11,11 @@ void PlanFile(Plan& plan, Path file, Path resourcePath, const std::string& packa
     file = plan.Sources() / Trim(AsText(ReadFile(file)));
     resourcePath.replace_extension();
   }
-  const Place place{resourcePath, package};
-  plan.Copy(file, place);
+  if (resourcePath.extension() == ".svg") {
+    PlanCutouts(plan, file, {resourcePath.replace_extension(), package});
+  } else {
+    plan.Copy(file, {resourcePath, package});
+  }
 }
 
 void PlanFolder(Plan& plan, const Path& folder, const std::string& package) {

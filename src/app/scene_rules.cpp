@@ -1,0 +1,3 @@
+#include "app/scene_rules.h"
+
+std::vector<SceneRule> AllSceneRules() { return {}; }
