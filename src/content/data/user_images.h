@@ -1,0 +1,46 @@
+#pragma once
+
+#include "content/data/sticker_data.h"
+#include "core/services/singleton.h"
+#include "platform/graphics/texture.h"
+
+namespace Vantel::Data {
+
+/// The child's pictures: one JPEG file in the profile for each sticker and kind.
+namespace DataServiceExtensions {
+
+std::string GetRelativeUserImagePath(std::string_view stickerId, StickerImageType stickerImageType);
+std::string GetFullUserImagePath(std::string_view stickerId, StickerImageType stickerImageType);
+
+/// Success also marks that there is a new sticker. A failure is logged, and leaves the earlier file whole.
+bool TrySaveUserImage(const Picture& picture, std::string_view stickerId, StickerImageType stickerImageType);
+/// None when the file is missing or is no picture.
+Shared<Texture> TryLoadUserTexture(std::string_view stickerID, StickerImageType imageType);
+
+/// Bilinear. The last sample lies one target pixel short of the far edge.
+Picture ScaleTexture(const Picture& source, int targetWidth, int targetHeight);
+/// The bottom-left part of that size, upside down.
+Picture FlipTexture(const Picture& source, int width, int height);
+
+}  // namespace DataServiceExtensions
+
+/// How large a sticker's picture is stored, by the device's memory.
+namespace UserStickerQualitySettings {
+
+enum class Quality { Low, Medium, High };
+
+// Megabytes.
+inline constexpr int highQualityCutOff = 1400;
+inline constexpr int mediumQualityCuttOff = 900;
+
+Quality CalculateQualitySetting();
+int TextureWidth();
+int TextureHeight();
+bool UseMipMaps();
+
+}  // namespace UserStickerQualitySettings
+
+/// Runs tasks for code that is no component.
+class RoutineRunner final : public Quorrin::Core::Singleton<RoutineRunner> {};
+
+}  // namespace Vantel::Data
