@@ -12,6 +12,7 @@ class HardwareButtonStack : public Core::SingletonBase, public IHardwareButtonSe
  public:
   void PushListener(const Ref<IHardwareButtonListener>& listener) override { listeners.push_back(listener); }
   void PopListener(const Ref<IHardwareButtonListener>& listener) override { PopTop(); }
+  void RemoveListener(const Ref<IHardwareButtonListener>& listener) override { std::erase(listeners, listener); }
 
  protected:
   void Update() override;
