@@ -13,6 +13,7 @@
 #include "platform/math/random.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/host_services.h"
+#include "platform/runtime/window_events.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/timed_calls.h"
@@ -66,6 +67,7 @@ void Runtime::Run() {
   using Clock = std::chrono::steady_clock;
   for (Clock::time_point last = Clock::now(); !Application::IsQuitRequested();) {
     std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / Application::TargetFrameRate()));
+    PumpWindowEvents();
     const Clock::time_point now = Clock::now();
     Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
   }
