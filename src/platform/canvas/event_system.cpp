@@ -58,7 +58,9 @@ void Begin(const Finger& finger, const Ref<SceneObject>& hit) {
   const bool selectable = control && control->IsActiveAndEnabled() && control->IsInteractable();
   EventSystem::SetSelected(selectable ? press.pressed : nullptr);
   Send(press.pressed, &IPointerDownHandler::OnPointerDown, press.event);
-  Send(press.dragged, &IDragHandler::OnDragPossible, press.event);
+  for (Ref<SceneObject> around = press.dragged; around; around = around->Parent()) {
+    Send(around, &IDragHandler::OnDragPossible, press.event);
+  }
 }
 
 void Move(Press& press, float dragThreshold) {

@@ -97,7 +97,8 @@ TEST_F(ControlsTest, AnInputFieldEditsAtItsCaretWhileItHasTheKeyboard) {
 }
 
 TEST_F(ControlsTest, AnInputFieldFiltersLimitsAndMasks) {
-  const auto field = Put<InputField>(R"({"template": "UI/InputField", "InputField": {"content": "Digits", "maxLength": 3}})");
+  const auto field =
+      Put<InputField>(R"({"template": "UI/InputField", "InputField": {"content": "Digits", "maxLength": 3}})");
   Tap(middle);
   Type("1a2 34");
   field->content = InputContent::Password;
@@ -155,7 +156,9 @@ TEST_F(ScrollTest, ADragGoesOnFromAPositionThatWasSet) {
 
 TEST_F(ScrollTest, AChildCanPassItsDragsOnAndVanishInTheMiddleOfOne) {
   struct Tile final : Component, IDragHandler {
-    void OnBeginDrag(const PointerEvent& event) override { Owner().GetComponentInParent<ScrollView>()->OnBeginDrag(event); }
+    void OnBeginDrag(const PointerEvent& event) override {
+      Owner().GetComponentInParent<ScrollView>()->OnBeginDrag(event);
+    }
     void OnDrag(const PointerEvent& event) override { Owner().GetComponentInParent<ScrollView>()->OnDrag(event); }
   };
   const Ref<SceneObject> tile = Make(R"({"Image": {}})", FindObject("Tile"));

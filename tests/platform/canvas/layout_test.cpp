@@ -31,7 +31,8 @@ TEST_F(LayoutTest, PlacesTheLastOfThreeChildren) {
   for (const auto& [group, area] : cases) {
     const Ref<SceneObject> object = Put(fmt::format(R"({{"anchor": "bottom-left", "pivot": "bottom-left",
         "size": [600, 400], {}, "children": [{{"size": [100, 50], "copies": [
-          {{}}, {{"active": false}}, {{"IgnoreLayout": {{}}}}, {{}}, {{"name": "Last"}}]}}]}})", group));
+          {{}}, {{"active": false}}, {{"IgnoreLayout": {{}}}}, {{}}, {{"name": "Last"}}]}}]}})",
+                                                    group));
     EXPECT_EQ(AreaOf("Last"), area) << group;
     object->SetActive(false);
   }
@@ -40,7 +41,8 @@ TEST_F(LayoutTest, PlacesTheLastOfThreeChildren) {
 TEST_F(LayoutTest, NestedGroupsFitAWrappedTextWithinOneFrame) {
   Make(R"({"name": "Outer", "size": [200, 0], "VerticalLayout": {"stretch": true, "fitHeight": true}, "children": [
            {"VerticalLayout": {"stretch": true, "fitHeight": true, "padding": 10}, "children": [
-             {"Text": {"text": "colour every picture", "fontSize": 50, "fitHeight": true}}]}]})", canvas);
+             {"Text": {"text": "colour every picture", "fontSize": 50, "fitHeight": true}}]}]})",
+       canvas);
   Frames();
   EXPECT_NEAR(AreaOf("Outer").height, 3 * 60 + 20, 0.01);
 }

@@ -26,7 +26,9 @@ class Witness final : public Component,
 
 class PointerTest : public CanvasTest {
  protected:
-  Ref<Witness> PutWitness() { return Put(R"({"size": [200, 200], "children": [{"Image": {}}]})")->AddComponent<Witness>(); }
+  Ref<Witness> PutWitness() {
+    return Put(R"({"size": [200, 200], "children": [{"Image": {}}]})")->AddComponent<Witness>();
+  }
 
   void Press(Vec2 point) {
     Feed::PressFinger(1, point);
@@ -95,12 +97,15 @@ TEST_F(PointerTest, HitsTheFrontMostThingThatTakesPointers) {
       {R"({"Image": {}, "scale": 0})", "Back"},
       {R"({"Image": {}, "size": [600, 20], "at": [100, 100], "rotation": -45})", "Back"},
       {R"({"CanvasGroup": {"blocksPointer": false}, "children": [{"Image": {}}]})", "Back"},
-      {R"({"ClipRect": {}, "size": [50, 50], "at": [100, 0], "children": [{"Image": {}, "size": [900, 900]}]})", "Back"},
+      {R"({"ClipRect": {}, "size": [50, 50], "at": [100, 0], "children": [{"Image": {}, "size": [900, 900]}]})",
+       "Back"},
       {R"({"Image": {"sprite": "UI/panels#ring", "alphaHitThreshold": 0.5}, "size": [120, 120]})", "Back"},
       {R"({"name": "Rim", "Image": {"sprite": "UI/panels#ring", "alphaHitThreshold": 1}, "size": [120, 120],
-           "at": [52, 0]})", "Rim"},
+           "at": [52, 0]})",
+       "Rim"},
       {R"({"Canvas": {"order": -1}, "Image": {}})", "Back"},
-      {R"({"anchor": "fill", "children": [{"name": "Lifted", "Canvas": {"order": 1}, "Image": {}}, {"Image": {}}]})", "Lifted"},
+      {R"({"anchor": "fill", "children": [{"name": "Lifted", "Canvas": {"order": 1}, "Image": {}}, {"Image": {}}]})",
+       "Lifted"},
   };
   for (const auto& [json, hit] : cases) {
     const Ref<SceneObject> object = Put(json);
