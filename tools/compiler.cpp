@@ -6,6 +6,7 @@
 #include "packages/packaging.h"
 #include "plain/resource_steps.h"
 #include "plain/text_steps.h"
+#include "sound/sound_steps.h"
 
 namespace AssetCompiler {
 
@@ -13,6 +14,7 @@ void Compile(const Folders& folders, const std::vector<SceneRule>& rules, Proble
   Plan plan(folders.sources, problems);
   PlanResources(plan);
   PlanTexts(plan, folders.base.empty() ? Path() : folders.base / "resources");
+  PlanSounds(plan);
 
   const Cache cache(folders.cache);
   const Products products = RunSteps(plan, cache);
