@@ -9,7 +9,7 @@
 void AddPlatformTypes(TypeList& types) {
   // One line a type or module.
   types.Add<SceneObject>();
-  types.Add<AudioListener, AudioMixer, AudioSource>();
+  types.Add<AudioListener, AudioSource>();
   AddGraphicsTypes(types);
   AddCanvasTypes(types);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_mixer.h"
+#include "platform/scene/data_asset.h"
 
 namespace Vantel::Audio {
 

@@ -43,6 +43,11 @@ void AudioMixerGroup::ReadFrom(const Json& json, Reader& reader) {
   if (!mixer) Reader::Refuse("the mixer has no group \"{}\"", name);
 }
 
+Result<Shared<AudioMixer>> AudioMixer::Decode(const AssetFile& file) {
+  Reader reader(*file.library);
+  return std::make_shared<AudioMixer>(ReadAs<AudioMixer>(*Json::ParseStrictly(file.Text()), reader));
+}
+
 void AudioMixer::Describe(Schema<AudioMixer>& schema) {
   schema.Field("groups", &AudioMixer::groups);
   schema.Field("parameters", &AudioMixer::parameters);

@@ -2,11 +2,15 @@
 
 #include <optional>
 
-#include "platform/scene/data_asset.h"
+#include "platform/assets/resources.h"
 
 inline namespace Engine {
 
 class AudioMixer;
+class Json;
+class Reader;
+template <class T>
+class Schema;
 
 /// A group of a mixer, or none. Files name one as "Audio/MainMixer#SFX".
 class AudioMixerGroup final {
@@ -33,8 +37,10 @@ class AudioMixerGroup final {
 
 /// A tree of groups. A group's level is that of the current snapshot plus those of its exposed parameters, in decibels,
 /// where -80 and below is silence. Everyone who loads a mixer shares its state.
-class AudioMixer final : public DataAsset, public std::enable_shared_from_this<AudioMixer> {
+class AudioMixer final : public std::enable_shared_from_this<AudioMixer> {
  public:
+  static constexpr std::array kExtensions{".mixer"};
+  static Result<Shared<AudioMixer>> Decode(const AssetFile& file);
   static void Describe(Schema<AudioMixer>& schema);
 
   /// The groups whose path, such as "Master/SFX", contains the text.
