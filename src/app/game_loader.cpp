@@ -2,6 +2,7 @@
 
 #include "content/packages/asset_bundle_manager.h"
 #include "content/packages/asset_manager.h"
+#include "core/audio/audio_management_service.h"
 #include "core/configuration/configuration_service.h"
 #include "core/console/file_system_log.h"
 #include "core/input/hardware_button_services.h"
@@ -30,6 +31,12 @@ void CreateUIServices() {
   ServiceContainer::AddService<Inputs::IHardwareButtonService>(Ozzet::Inputs::OzzetHardwareButtonService::Instance());
 }
 
+void CreateAudioService() {
+  const auto audio = Vantel::Audio::AudioManagementService::Instance();
+  audio->SetAudioMixer(Resources().Load<AudioMixer>(Vantel::Audio::kMainMixerPath));
+  ServiceContainer::AddService<IAudioManagementService>(audio);
+}
+
 }  // namespace
 
 void GameLoader::InitializeGameLoader() { Instance(); }
@@ -53,6 +60,7 @@ void GameLoader::AppSetup() {
   ServiceContainer::AddService<IConfigurationService>(ConfigurationService::Instance());
   AssetBundles::Utility::DeploymentTarget = ConfigurationService::Instance()->DeploymentTarget();
   CreateUIServices();
+  CreateAudioService();
 
   AssetBundles::AssetManagerFactory::ConstructService("AssetManager");
   StartTask(AssetBundles::AssetBundleManager::Instance()->AcquireAssetBundleVersionDB());

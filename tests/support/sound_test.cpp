@@ -5,7 +5,9 @@
 #include "platform/audio/audio.h"
 
 std::string SoundTest::Wav(const std::vector<float>& samples, int rate) {
-  const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); };
+  const auto word = [](std::uint32_t value) {
+    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+  };
   constexpr std::uint32_t kFloatMono = 3 | 1 << 16;
   constexpr std::uint32_t kFourBytesOf32Bits = 4 | 32 << 16;
   const std::string data(reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float));

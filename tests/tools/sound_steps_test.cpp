@@ -1,11 +1,10 @@
-#include "sound/sound.h"
-
 #include <cmath>
 #include <numeric>
 
 #include "compiler_test.h"
 #include "sound/effect.h"
 #include "sound/score.h"
+#include "sound/sound.h"
 
 using testing::AllOf, testing::Gt, testing::HasSubstr, testing::Lt;
 
@@ -50,7 +49,8 @@ TEST_F(SoundStepsTest, EverySoundIsAudibleUnclippedAndTheSameInAFreshBuild) {
   folders.cache = root / "empty";
   ASSERT_EQ(Build(), "");
 
-  for (const std::string path : {"sfx/rain", "sfx/chime", "music/tune", "vo/menu/hello", "vo_cn/menu/hello", "vo_tw/menu/hello"}) {
+  for (const std::string path :
+       {"sfx/rain", "sfx/chime", "music/tune", "vo/menu/hello", "vo_cn/menu/hello", "vo_tw/menu/hello"}) {
     const Path file = "audio/" + path + ".ogg";
     EXPECT_TRUE(ReadFile(Resource(file)) == ReadFile(first / "resources" / file)) << path;
     EXPECT_THAT(Compiled(file).Peak(), AllOf(Gt(0.1f), Lt(0.95f))) << path;
@@ -102,7 +102,8 @@ TEST(Effect, ALoopIsAsLoudAcrossItsSeamAsElsewhere) {
   for (const std::string layer : {"noise", "sine pitch=200"}) {
     const Sound sound = RenderEffect(Only("hum loop=1\n  " + layer));
     for (const double start : {0.0, 0.04, 0.97}) {
-      EXPECT_NEAR(Rms(std::span(sound.samples).subspan(FramesIn(start), FramesIn(0.02))) / Rms(sound.samples), 1, 0.08) << layer;
+      EXPECT_NEAR(Rms(std::span(sound.samples).subspan(FramesIn(start), FramesIn(0.02))) / Rms(sound.samples), 1, 0.08)
+          << layer;
     }
   }
 }
@@ -117,7 +118,8 @@ TEST(Score, StepsShareTheirBarAndFollowTheChords) {
       | 3 0+7 |)"));
   const auto notes = [&](int track) {
     std::string text;
-    for (const Note& note : score.tracks.at(track).notes) text += fmt::format("{}@{}+{} ", note.key, note.start, note.length);
+    for (const Note& note : score.tracks.at(track).notes)
+      text += fmt::format("{}@{}+{} ", note.key, note.start, note.length);
     return text;
   };
   EXPECT_EQ(score.length, 4);

@@ -55,10 +55,13 @@ class Layer final {
  public:
   /// `loop` is the length of a looping sound, else 0.
   Layer(const Line& line, double loop, Dice& dice)
-      : line(line), dice(dice), endless(loop > 0 && !line.Has("length")),
+      : line(line),
+        dice(dice),
+        endless(loop > 0 && !line.Has("length")),
         length(endless ? loop + kLoopOverlap : line.Number("length", 0.2, 0.001, kLongest)) {
-    line.Allow({"pitch", "length", "at", "gain", "shape", "attack", "release", "tremolo", "vibrato", "rough",
-                "partials", "lowpass", "highpass", "band", "q", "repeat", "every", "scatter", "shift", "spread", "fade"});
+    line.Allow({"pitch",   "length",  "at",    "gain",     "shape",   "attack",   "release",
+                "tremolo", "vibrato", "rough", "partials", "lowpass", "highpass", "band",
+                "q",       "repeat",  "every", "scatter",  "shift",   "spread",   "fade"});
   }
 
   /// At a peak of 1, whatever it is made of, so that the layers' gains can be compared.
@@ -196,7 +199,8 @@ Sound RenderEffect(const Entry& recipe) {
   Sound sound;
   for (const Line& line : recipe.lines) {
     line.Blame([&] {
-      MixInto(sound, Layer(line, loop, dice).Render(), line.Number("at", 0, 0, kLongest), line.Number("gain", 1, 0, 10));
+      MixInto(sound, Layer(line, loop, dice).Render(), line.Number("at", 0, 0, kLongest),
+              line.Number("gain", 1, 0, 10));
     });
   }
 

@@ -39,10 +39,10 @@ constexpr std::string_view kInstruments =
 constexpr int kDrums = 128;  // both our program for the kit, and the bank that it is in
 
 const std::map<std::string_view, int> kDrumKeys = {
-    {"kick", 36},     {"rim", 37},       {"snare", 38},    {"clap", 39},      {"hat", 42},        {"low_tom", 45},
-    {"open_hat", 46}, {"crash", 49},     {"tom", 50},      {"ride", 51},      {"tambourine", 54}, {"cowbell", 56},
-    {"bongo", 60},    {"low_bongo", 61}, {"conga", 63},    {"low_conga", 64}, {"guiro", 74},      {"claves", 75},
-    {"block", 76},    {"low_block", 77}, {"cuica", 79},    {"ting", 81},      {"shaker", 82},     {"sleigh", 83},
+    {"kick", 36},     {"rim", 37},       {"snare", 38}, {"clap", 39},      {"hat", 42},        {"low_tom", 45},
+    {"open_hat", 46}, {"crash", 49},     {"tom", 50},   {"ride", 51},      {"tambourine", 54}, {"cowbell", 56},
+    {"bongo", 60},    {"low_bongo", 61}, {"conga", 63}, {"low_conga", 64}, {"guiro", 74},      {"claves", 75},
+    {"block", 76},    {"low_block", 77}, {"cuica", 79}, {"ting", 81},      {"shaker", 82},     {"sleigh", 83},
     {"chimes", 84},   {"castanets", 85}};
 
 constexpr std::size_t kChannels = 16;

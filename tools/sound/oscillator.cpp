@@ -25,12 +25,18 @@ double Saw(double phase, double step) { return 2 * phase - 1 - Rounding(phase, s
 
 double Sample(Wave wave, double phase, double step, Dice& dice) {
   switch (wave) {
-    case Wave::Sine: return std::sin(phase * kTurn);
-    case Wave::Triangle: return 4 * std::abs(std::fmod(phase + 0.75, 1) - 0.5) - 1;
-    case Wave::Square: return Saw(phase, step) - Saw(std::fmod(phase + 0.5, 1), step);
-    case Wave::Saw: return Saw(phase, step);
-    case Wave::Clicks: return (phase < step ? 1 : 0) - step;
-    case Wave::Noise: return dice.Roll();
+    case Wave::Sine:
+      return std::sin(phase * kTurn);
+    case Wave::Triangle:
+      return 4 * std::abs(std::fmod(phase + 0.75, 1) - 0.5) - 1;
+    case Wave::Square:
+      return Saw(phase, step) - Saw(std::fmod(phase + 0.5, 1), step);
+    case Wave::Saw:
+      return Saw(phase, step);
+    case Wave::Clicks:
+      return (phase < step ? 1 : 0) - step;
+    case Wave::Noise:
+      return dice.Roll();
   }
   return 0;
 }

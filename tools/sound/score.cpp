@@ -68,8 +68,11 @@ void ForEachToken(const Staff& staff, std::size_t count, Visit visit) {
 class Arranger final {
  public:
   Arranger(const Line& head, std::size_t bars)
-      : bars(bars), beats(head.Number("beats", 4, 1, 12)), beatSeconds(60 / head.Number("tempo", 100, 30, 300)),
-        swing(head.Number("swing", 0.5, 0.5, 0.75)), dice(head.words[0]) {}
+      : bars(bars),
+        beats(head.Number("beats", 4, 1, 12)),
+        beatSeconds(60 / head.Number("tempo", 100, 30, 300)),
+        swing(head.Number("swing", 0.5, 0.5, 0.75)),
+        dice(head.words[0]) {}
 
   void SetChords(const Staff& staff) {
     ForEachToken(staff, bars, [&](const std::string& token, double start, double) {

@@ -31,19 +31,19 @@ Bytes OutputOf(std::vector<const char*> command) {
 
 }  // namespace
 
-// Both synthesisers carry state from one sentence to the next, so only a process for each makes a line the same whatever
-// else is being built.
+// Both synthesisers carry state from one sentence to the next, so only a process for each makes a line the same
+// whatever else is being built.
 Sound Speak(std::string_view language, const std::string& text) {
   if (language == "en-US") {
     // A little slower, higher and livelier than the voice's reading manner.
-    return Sound::Read(OutputOf({"flite", "-voice", "slt", "--setf", "duration_stretch=1.1", "--setf",
-                                 "int_f0_target_mean=195", "--setf", "int_f0_target_stddev=36", "-t", text.c_str(),
-                                 "-o", "/dev/stdout"}));
+    return Sound::Read(
+        OutputOf({"flite", "-voice", "slt", "--setf", "duration_stretch=1.1", "--setf", "int_f0_target_mean=195",
+                  "--setf", "int_f0_target_stddev=36", "-t", text.c_str(), "-o", "/dev/stdout"}));
   }
   if (language == "zh-CN" || language == "zh-TW") {
     // Plain "cmn" turns the characters into pinyin and then reads that as English, tone numbers and all.
-    return Sound::Read(OutputOf({"espeak-ng", "-v", "cmn-latn-pinyin+f3", "-s", "150", "-a", "70", "-b", "1",
-                                 "--stdout", "--", text.c_str()}));
+    return Sound::Read(OutputOf(
+        {"espeak-ng", "-v", "cmn-latn-pinyin+f3", "-s", "150", "-a", "70", "-b", "1", "--stdout", "--", text.c_str()}));
   }
   Refuse("there is no voice for the language \"{}\"", language);
 }

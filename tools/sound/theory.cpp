@@ -12,8 +12,8 @@ constexpr double kTuningKey = 69;
 constexpr double kTuningHertz = 440;
 
 const std::map<std::string_view, std::vector<int>> kChordKinds = {
-    {"", {0, 4, 7}},       {"m", {0, 3, 7}},   {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}}, {"maj7", {0, 4, 7, 11}},
-    {"6", {0, 4, 7, 9}},   {"dim", {0, 3, 6}}, {"aug", {0, 4, 8}},   {"sus2", {0, 2, 7}},   {"sus4", {0, 5, 7}}};
+    {"", {0, 4, 7}},     {"m", {0, 3, 7}},   {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}}, {"maj7", {0, 4, 7, 11}},
+    {"6", {0, 4, 7, 9}}, {"dim", {0, 3, 6}}, {"aug", {0, 4, 8}},   {"sus2", {0, 2, 7}},   {"sus4", {0, 5, 7}}};
 
 /// Takes a letter and its sharp or flat off the front of the text, and gives the semitones above C.
 std::optional<int> TakeNoteName(std::string_view& text) {

@@ -8,7 +8,8 @@
 #include "platform/audio/audio_source.h"
 #include "support/sound_test.h"
 
-using testing::AllOf, testing::Each, testing::ElementsAre, testing::Gt, testing::HasSubstr, testing::IsEmpty, testing::Le;
+using testing::AllOf, testing::Each, testing::ElementsAre, testing::Gt, testing::HasSubstr, testing::IsEmpty,
+    testing::Le;
 
 namespace {
 
@@ -65,9 +66,12 @@ TEST_F(AudioTest, LoopsKeepPitchAndPhaseWhetherDecodedOrStreamed) {
     const std::vector<float> heard = Listen(2);
     const std::vector<float> wanted = Sine(800, 2, Audio::kRate);
     float worst = 0;
-    for (std::size_t index = 2; index < heard.size(); ++index) worst = std::max(worst, std::abs(heard[index] - wanted[index]));
+    for (std::size_t index = 2; index < heard.size(); ++index)
+      worst = std::max(worst, std::abs(heard[index] - wanted[index]));
     EXPECT_LT(worst, 0.001f) << seconds;
-    if (seconds > 1) { EXPECT_NEAR(source->PlaybackPosition(), 8 - seconds, 0.01); }
+    if (seconds > 1) {
+      EXPECT_NEAR(source->PlaybackPosition(), 8 - seconds, 0.01);
+    }
     source->Stop();
     Frames();
   }
@@ -152,7 +156,8 @@ TEST_F(AudioTest, ADeviceMixesOnItsOwnThreadAndAMissingOneIsReported) {
   const auto voice = std::make_shared<Voice>(Resources().Load<AudioClip>("Tenth"), 0);
   voice->Steer(1, 1, 8, false);
   output.Add({voice});
-  for (int wait = 0; wait < 5000 && voice->IsPlaying(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (int wait = 0; wait < 5000 && voice->IsPlaying(); ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_TRUE(voice->IsFinished());
 }
 
