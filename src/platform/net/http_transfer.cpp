@@ -1,5 +1,6 @@
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 
@@ -14,8 +15,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr long kMostRedirects = 10;
 constexpr long kReceiveBufferSize = CURL_MAX_READ_SIZE;
-/// How long a stepped frame waits for a silent server on this machine before it takes the server for stalled.
-constexpr std::chrono::seconds kPatience(1);
+/// After so many polls without a byte, a stepped run takes a server on this machine for stalled. Polls are counted and
+/// not seconds, so that the patience grows on a busy machine.
+constexpr int kPatience = 1000;
 /// How much of a frame a fast download may take when the clock is real.
 constexpr std::chrono::milliseconds kFrameShare(3);
 constexpr int kPollMilliseconds = 1;
@@ -58,12 +60,12 @@ class HttpTransfer final : public Transfer {
     do {
       Perform();
       if (!isDone) curl_multi_poll(session.get(), nullptr, 0, kPollMilliseconds, nullptr);
-    } while (!isDone && Clock::now() < lastHeard + kPatience);
+    } while (!isDone && silentRounds < kPatience);
   }
 
   /// True when something arrived.
   bool Perform() {
-    const Clock::time_point heardBefore = lastHeard;
+    silentRounds = std::min(silentRounds + 1, kPatience);
     int remaining = 0;
     if (const CURLMcode fault = curl_multi_perform(session.get(), &remaining)) {
       Break(curl_multi_strerror(fault));
@@ -71,7 +73,7 @@ class HttpTransfer final : public Transfer {
       const CURLcode result = outcome->data.result;
       result == CURLE_OK ? Complete() : Break(detail[0] ? detail.data() : curl_easy_strerror(result));
     }
-    return lastHeard != heardBefore;
+    return silentRounds == 0;
   }
 
   Status Open() {
@@ -88,7 +90,6 @@ class HttpTransfer final : public Transfer {
     if (!session || !handle) return Fail("The HTTP client could not be started");
     Configure();
     curl_multi_add_handle(session.get(), handle.get());
-    lastHeard = Clock::now();
     return {};
   }
 
@@ -130,7 +131,7 @@ class HttpTransfer final : public Transfer {
   template <void (HttpTransfer::*Handler)(std::string_view)>
   static size_t Receive(char* data, size_t, size_t size, void* receiver) {
     auto& transfer = *static_cast<HttpTransfer*>(receiver);
-    transfer.lastHeard = Clock::now();
+    transfer.silentRounds = 0;
     try {
       (transfer.*Handler)({data, size});
       return size;
@@ -153,7 +154,7 @@ class HttpTransfer final : public Transfer {
 
   const std::string url;
   const bool isLocal;
-  Clock::time_point lastHeard;
+  int silentRounds = 0;
   std::array<char, CURL_ERROR_SIZE> detail{};
   Owned<curl_slist, curl_slist_free_all> headerLines;
   Owned<CURLM, curl_multi_cleanup> session;

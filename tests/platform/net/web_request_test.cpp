@@ -1,6 +1,7 @@
 #include "platform/net/web_request.h"
 
 #include "platform/base/names.h"
+#include "platform/net/transfer.h"
 #include "platform/storage/settings.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
@@ -70,6 +71,17 @@ TEST_F(Web, AStalledRequestShowsProgressAndEndsByTimeOutOrAbort) {
   EXPECT_FALSE(aborted.IsDone());
   aborted.Abort();
   EXPECT_TRUE(aborted.IsNetworkError());
+}
+
+TEST_F(Web, OnTheRealClockALargeBodyArrivesBesideASilentServer) {
+  const std::string large(8 << 20, 'x');
+  server.On("/large", {large});
+  server.On("/silent", {.mishap = Mishap::Silence});
+  const WebRequest download = WebRequest::Get(server.Address("/large"));
+  const WebRequest unanswered = WebRequest::Get(server.Address("/silent"));
+  while (!download.IsDone()) Transfer::UpdateAll(0, /*isStepped=*/false);
+  EXPECT_TRUE(download.Text() == large);
+  EXPECT_FALSE(unanswered.IsDone());
 }
 
 TEST_F(Web, ReadsFilesByPlainOrEscapedAddress) {
