@@ -17,7 +17,7 @@ enum class TextureFilter {
 /// A picture that can be drawn. Any thread may make one; it goes to the graphics device when it is first used.
 class Texture {
  public:
-  static constexpr std::array kExtensions{".png", ".jpg"};
+  static constexpr std::array kExtensions{".png", ".jpg", ".jpeg"};
   static Result<Shared<Texture>> Decode(const AssetFile& file);
 
   static Shared<Texture> Create(Picture picture, TextureFilter filter = TextureFilter::Mipmapped);
