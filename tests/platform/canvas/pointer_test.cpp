@@ -116,8 +116,10 @@ TEST_F(PointerTest, HitsTheFrontMostThingThatTakesPointers) {
 
 TEST_F(PointerTest, AButtonThatIsNotInteractableSwallowsTheClick) {
   const Ref<Witness> behind = PutWitness();
-  const auto button = Put<Button>(R"({"CanvasGroup": {}, "children": [{"template": "UI/RoundButton"}]})");
-  int clicks = 0;
+  const auto button = Put<Button>(R"({"CanvasGroup": {}, "children": [
+      {"template": "UI/RoundButton", "Button": {"pressSound": "Audio/SFX/ui_button_press"}}]})");
+  int clicks = 0, sounds = 0;
+  Control::PressSounded().Add({this, [&](const Shared<AudioClip>&) { ++sounds; }});
   button->onClick.Add({this, [&] { ++clicks; }});
 
   Feed::MoveMouse(middle);
@@ -133,6 +135,7 @@ TEST_F(PointerTest, AButtonThatIsNotInteractableSwallowsTheClick) {
   canvas->GetComponentInChildren<CanvasGroup>()->interactable = false;
   Tap(middle);
   EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(sounds, 1);
   EXPECT_FALSE(EventSystem::Selected());
   EXPECT_THAT(behind->Take(), IsEmpty());
 }
