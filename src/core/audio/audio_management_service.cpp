@@ -32,7 +32,6 @@ void AudioManagementService::OnInitialize() {
       Instantiate(Resources().Load<Template>("Audio/SystemSFX"), Object())->GetComponent<AudioSourceAsset>();
   voAudioSource = Owner().AddComponent<AudioSource>();
   Control::PressSounded().Add({this, [this](const Shared<AudioClip>& clip) { audioSourceAsset->Play(clip); }});
-  Control::PressSounded().Add({this, [this](const Shared<AudioClip>& clip) { audioSourceAsset->Play(clip); }});
   Log::Info("Audio Management OnInitialize()");
 }
 
