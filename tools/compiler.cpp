@@ -4,6 +4,7 @@
 #include "check/asset_check.h"
 #include "check/shader_check.h"
 #include "packages/packaging.h"
+#include "pages/page_steps.h"
 #include "plain/resource_steps.h"
 #include "plain/text_steps.h"
 #include "sound/sound_steps.h"
@@ -13,6 +14,7 @@ namespace AssetCompiler {
 void Compile(const Folders& folders, const std::vector<SceneRule>& rules, Problems& problems) {
   Plan plan(folders.sources, problems);
   PlanResources(plan);
+  PlanPages(plan);
   PlanTexts(plan, folders.base.empty() ? Path() : folders.base / "resources");
   PlanSounds(plan);
 

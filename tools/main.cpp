@@ -2,6 +2,7 @@
 
 #include "app/scene_rules.h"
 #include "compiler.h"
+#include "records/contact_sheet.h"
 
 int main(int argc, char** argv) {
   using namespace AssetCompiler;
@@ -16,11 +17,14 @@ int main(int argc, char** argv) {
   command.add_option("--cache", folders.cache, "Where results are kept; builds may share it")
       ->envname("VANTEL_ASSET_CACHE")
       ->capture_default_str();
+  Path contactSheet;
+  command.add_option("--contact-sheet", contactSheet, "Only draw every page, in colour and as line art, into this PNG");
   CLI11_PARSE(command, argc, argv);
 
   Problems problems;
   problems.Guard(folders.sources, [&] {
     if (!std::filesystem::is_directory(folders.sources)) Refuse("no such folder");
+    if (!contactSheet.empty()) return WriteContactSheet(folders.sources, contactSheet, problems);
     Compile(folders, AllSceneRules(), problems);
   });
   for (const std::string& line : problems.Lines()) fmt::print(stderr, "{}\n", line);

@@ -17,14 +17,14 @@ TEST_F(Checking, EveryBadFileIsNamedWithThePlaceInIt) {
   Source("resources/Pig.prefab", R"({"name": "Pig", "Oinker": {}})");
   Source("resources/Mud.material", R"({"shader": "Squelch"})");
   Source("resources/Feed.asset", R"({"type": "Turnips"})");
-  Source("resources/Wet.shader", "void main() { nonsense }");
+  Source("resources/Wet.shader", "vec4 Shade() { return puddle; }");
   Source("resources/Scenes/SceneList.json", R"(["Field"])");
   const std::string problems = Build();
   for (const auto& [file, detail] : std::map<std::string, std::string>{{"Farm.scene", "Barn/Door.*sprit"},
                                                                        {"Pig.prefab", "Oinker"},
                                                                        {"Mud.material", "Squelch"},
                                                                        {"Feed.asset", "Turnips"},
-                                                                       {"Wet.shader", "."},
+                                                                       {"Wet.shader", "puddle"},
                                                                        {"SceneList.json", "Field"}}) {
     EXPECT_THAT(problems, testing::ContainsRegex(file + ": [^\n]*" + detail));
   }

@@ -48,8 +48,10 @@ TEST_F(Cutouts, AGroupIsDrawnAloneWithWhatItInheritsAndWithoutTheCutoutsInsideIt
   EXPECT_NEAR(outer.At(0, 0).a, 128, 1);
   EXPECT_EQ(Output()->Require<Sprite>("Art#outer")->Layout().border, Vec4(1, 2, 3, 4));
 
-  EXPECT_EQ(PictureOf("Art#inner"), Picture(80, 20, kBlue));
-  EXPECT_EQ(Output()->Require<Sprite>("Art#inner")->LocalRect().Size(), Vec2(0.4f, 0.1f));
+  Picture inner(84, 24, {0, 0, 255, 0});
+  inner.Paste(Picture(80, 20, kBlue), {2, 2});
+  EXPECT_EQ(PictureOf("Art#inner"), inner);
+  EXPECT_EQ(Output()->Require<Sprite>("Art#inner")->LocalRect().Size(), Vec2(0.42f, 0.12f));
 
   const Picture framed = Output()->Require<Texture>("Art#framed")->Pixels();
   EXPECT_EQ(framed.Size(), Int2(64, 32));
@@ -69,9 +71,9 @@ TEST_F(Cutouts, TheTemplatePutsTheDrawingTogetherAgain) {
   ASSERT_EQ(cutouts.size(), 2);
   const auto expectNear = [](Vec3 actual, Vec3 expected) { EXPECT_LT(glm::distance(actual, expected), 0.001f); };
   expectNear(cutouts[0]->GetTransform()->Position(), {2, 1, 3});
-  expectNear(cutouts[0]->WorldBounds().min, {1.5f, 1, 3});
+  expectNear(cutouts[0]->WorldBounds().min, {1.48f, 0.98f, 3});
   expectNear(cutouts[1]->GetTransform()->Position(), {2, 3, 2});
-  expectNear(cutouts[1]->WorldBounds().min, {2, 2.5f, 2});
+  expectNear(cutouts[1]->WorldBounds().min, {1.98f, 2.48f, 2});
 }
 
 TEST_F(Cutouts, AFileWithoutCutoutsIsOneSpriteOfItsViewBox) {

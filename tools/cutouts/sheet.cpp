@@ -18,6 +18,8 @@ constexpr float kDefaultPixelsPerUnit = 100;
 constexpr int kLongestSide = 4096;
 /// The renderer's bounds leave out what a filter adds, so this much more of their size is drawn, and then trimmed.
 constexpr float kFilterReach = 0.25f;
+/// Clear pixels around a trimmed sprite. Without them a straight outer side turns jagged as soon as it is rotated.
+constexpr int kSoftEdge = 2;
 
 /// In fractions of the picture, from its bottom left.
 const std::map<std::string_view, Vec2> kNamedPivots = {
@@ -88,6 +90,12 @@ pugi::xml_node AppendShell(pugi::xml_node group) {
   return shell;
 }
 
+void AddSoftEdge(Piece& piece) {
+  const Int2 size = piece.picture.Size(), grown = size + 2 * kSoftEdge;
+  piece.picture = piece.picture.Cropped(Int2(-kSoftEdge), grown);
+  piece.pivot = (piece.pivot * Vec2(size) + Vec2(kSoftEdge)) / Vec2(grown);
+}
+
 /// One cut-out. Its constructor adds to the SVG what the renderer will be asked for: a copy of the group without the
 /// cut-outs inside it, and rectangles that tell where the group's own coordinates land.
 class MarkedGroup final {
@@ -129,6 +137,8 @@ class MarkedGroup final {
         piece.border.y + piece.border.w > piece.picture.Height()) {
       Refuse("data-border is wider than the picture");
     }
+    if (!area.IsEmpty() && !HasFrame() && !piece.isTexture && piece.border == Vec4(0)) AddSoftEdge(piece);
+    BleedColors(piece.picture);
     return piece;
   }
 
@@ -175,7 +185,6 @@ class MarkedGroup final {
       area = {area.x + drawn.x / resolution, area.Max().y - drawn.Max().y / resolution, drawn.width / resolution,
               drawn.height / resolution};
     }
-    BleedColors(picture);
     return picture;
   }
 

@@ -1,0 +1,88 @@
+#include "pages/sticker_mesh.h"
+
+#include <map>
+
+#include "pages/shape.h"
+
+namespace AssetCompiler {
+namespace {
+
+constexpr int kSolidAlpha = 128;
+constexpr float kThickness = 0.02f;  // units
+
+// In pixels of the page.
+constexpr float kStairHeight = 1;
+constexpr float kFaceInset = 1.5f;  // The face ends inside the outer line, so paint on the background never shows.
+constexpr float kFaceTolerance = 1.8f;
+constexpr float kRimWidth = 18;
+constexpr float kNotchRadius = 14;  // The rim bridges narrower notches, as scissors would.
+constexpr float kRimTolerance = 1.8f;
+
+enum SubMesh { kRim, kBack, kFace, kSubMeshCount };
+
+class SlabBuilder final {
+ public:
+  SlabBuilder(const Rect& box, Vec2 pageSize)
+      : pivot(box.Center().x, box.y), pixelsPerUnit(std::max(box.width, box.height)), pageSize(pageSize) {
+    mesh.subMeshes.resize(kSubMeshCount);
+  }
+
+  void AddFront(SubMesh subMesh, const Shape& shape) { AddFlat(subMesh, shape.Triangles(), -1); }
+
+  void AddBack(const Shape& shape) {
+    std::vector<Vec2> corners = shape.Triangles();
+    std::ranges::reverse(corners);
+    AddFlat(kBack, corners, 1);
+  }
+
+  void AddEdge(const std::vector<Vec2>& outline) {
+    const std::uint32_t first = mesh.positions.size();
+    const std::uint32_t count = outline.size() - 1;
+    for (std::uint32_t index = 0; index < count; ++index) {
+      const std::uint32_t front = AddVertex(outline[index], -1), back = AddVertex(outline[index], 1);
+      const std::uint32_t nextFront = first + 2 * ((index + 1) % count), nextBack = nextFront + 1;
+      mesh.subMeshes[kRim].insert(mesh.subMeshes[kRim].end(), {front, back, nextBack, front, nextBack, nextFront});
+    }
+  }
+
+  MeshData mesh;
+
+ private:
+  /// `side` is -1 for the front and 1 for the back.
+  std::uint32_t AddVertex(Vec2 place, float side) {
+    mesh.positions.emplace_back((place - pivot) / pixelsPerUnit, side * kThickness / 2);
+    mesh.uvs.push_back(place / pageSize);
+    return mesh.positions.size() - 1;
+  }
+
+  void AddFlat(SubMesh subMesh, const std::vector<Vec2>& corners, float side) {
+    std::map<std::pair<float, float>, std::uint32_t> vertices;
+    for (const Vec2& corner : corners) {
+      const auto [vertex, isNew] = vertices.try_emplace({corner.x, corner.y});
+      if (isNew) vertex->second = AddVertex(corner, side);
+      mesh.subMeshes[subMesh].push_back(vertex->second);
+    }
+  }
+
+  Vec2 pivot;
+  float pixelsPerUnit;
+  Vec2 pageSize;
+};
+
+}  // namespace
+
+MeshData StickerMesh(const Picture& silhouette) {
+  const Shape figure = Shape::Covering(silhouette, kSolidAlpha).Simplified(kStairHeight);
+  const Shape face = figure.Grown(-kFaceInset).Simplified(kFaceTolerance);
+  const Shape slab =
+      figure.Grown(kRimWidth + kNotchRadius).WithoutHoles().Grown(-kNotchRadius).Simplified(kRimTolerance);
+
+  SlabBuilder builder(slab.Box(), silhouette.Size());
+  builder.AddFront(kFace, face);
+  builder.AddFront(kRim, slab.Without(face));
+  builder.AddBack(slab);
+  for (const std::vector<Vec2>& outline : slab.Outlines()) builder.AddEdge(outline);
+  return std::move(builder.mesh);
+}
+
+}  // namespace AssetCompiler
