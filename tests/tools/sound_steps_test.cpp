@@ -2,6 +2,7 @@
 #include <numeric>
 
 #include "compiler_test.h"
+#include "platform/audio/voice.h"
 #include "sound/effect.h"
 #include "sound/score.h"
 #include "sound/sound.h"
@@ -106,6 +107,19 @@ TEST(Effect, ALoopIsAsLoudAcrossItsSeamAsElsewhere) {
           << layer;
     }
   }
+}
+
+TEST(Effect, AnEncodedLoopStreamsRoundWithoutAClick) {
+  const Bytes file = RenderEffect(Only("hum loop=7\n  sine pitch=200")).Encode();
+  ClipReader reader(*AudioClip::Decode({"hum.ogg", file}));
+  ClipReader::Frame frame;
+  float steepest = 0;
+  for (std::size_t count = 0; count < FramesIn(14.1); ++count) {
+    const float last = frame.left;
+    ASSERT_TRUE(reader.Next(frame, /*loop=*/true));
+    steepest = std::max(steepest, std::abs(frame.left - last));
+  }
+  EXPECT_LT(steepest, 0.01f);
 }
 
 TEST(Score, StepsShareTheirBarAndFollowTheChords) {

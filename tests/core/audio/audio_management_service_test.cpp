@@ -1,5 +1,6 @@
 #include "core/audio/audio_management_service.h"
 
+#include "core/audio/audio_vo.h"
 #include "core/audio/music_controller.h"
 #include "core/services/player_pref_keys.h"
 #include "core/services/service_container.h"
@@ -8,6 +9,7 @@
 #include "platform/base/names.h"
 #include "platform/base/strings.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/localisation.h"
 #include "support/sound_test.h"
 
 using testing::Contains, testing::ElementsAre, testing::Gt, testing::IsEmpty;
@@ -141,6 +143,16 @@ TEST_F(AudioServiceTest, ALineCutsTheLastButAMissingOneDoesNot) {
                                         "Localized Voice Over Key  not found", "Sound effect Gone not found"));
   audio->StopSystemVO();
   EXPECT_EQ(LevelAfter(), 0);
+}
+
+TEST_F(AudioServiceTest, ALineIsInTheLanguageOfTheMomentItsPathWasRead) {
+  for (const auto& [language, folder] : {std::pair("zh-TW", "vo_tw"), {"zh-CN", "vo_cn"}, {"en-US", "vo"}}) {
+    Localisation::SetLanguage(language);
+    const std::string path = AudioVO::ozzet_tutorial_4();
+    Localisation::SetLanguage("zh-TW");
+    audio->PlaySystemVO(path);
+    EXPECT_THAT(Engine::Audio::PlayingClips(), ElementsAre(fmt::format("audio/{}/ozzet_tutorial/tutorialstate_4", folder)));
+  }
 }
 
 TEST_F(AudioServiceTest, TheMusicSwitchMutesEverythingAndIsRemembered) {
