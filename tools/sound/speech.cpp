@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <utility>
+
 #include "build/problems.h"
 
 namespace AssetCompiler {
@@ -29,6 +32,22 @@ Bytes OutputOf(std::vector<const char*> command) {
   return bytes;
 }
 
+/// Lifts the consonants of a muffled voice, so that they carry over music on a small loudspeaker.
+Sound Brightened(Sound sound) {
+  constexpr float kTilt = 0.7f;
+  float previous = 0;
+  for (float& sample : sound.samples) sample -= kTilt * std::exchange(previous, sample);
+  return sound;
+}
+
+/// Takes the edge off a buzzing voice.
+Sound Softened(Sound sound) {
+  constexpr float kSmoothing = 0.55f;
+  float previous = 0;
+  for (float& sample : sound.samples) previous = sample = std::lerp(sample, previous, kSmoothing);
+  return sound;
+}
+
 }  // namespace
 
 // Both synthesisers carry state from one sentence to the next, so only a process for each makes a line the same
@@ -36,14 +55,14 @@ Bytes OutputOf(std::vector<const char*> command) {
 Sound Speak(std::string_view language, const std::string& text) {
   if (language == "en-US") {
     // A little slower, higher and livelier than the voice's reading manner.
-    return Sound::Read(
+    return Brightened(Sound::Read(
         OutputOf({"flite", "-voice", "slt", "--setf", "duration_stretch=1.1", "--setf", "int_f0_target_mean=195",
-                  "--setf", "int_f0_target_stddev=36", "-t", text.c_str(), "-o", "/dev/stdout"}));
+                  "--setf", "int_f0_target_stddev=36", "-t", text.c_str(), "-o", "/dev/stdout"})));
   }
   if (language == "zh-CN" || language == "zh-TW") {
     // Plain "cmn" turns the characters into pinyin and then reads that as English, tone numbers and all.
-    return Sound::Read(OutputOf(
-        {"espeak-ng", "-v", "cmn-latn-pinyin+f3", "-s", "150", "-a", "70", "-b", "1", "--stdout", "--", text.c_str()}));
+    return Softened(Sound::Read(OutputOf({"espeak-ng", "-v", "cmn-latn-pinyin+f3", "-s", "150", "-a", "70", "-b", "1",
+                                          "--stdout", "--", text.c_str()})));
   }
   Refuse("there is no voice for the language \"{}\"", language);
 }

@@ -8,8 +8,8 @@
 #include "platform/audio/audio.h"
 #include "platform/base/names.h"
 #include "platform/base/strings.h"
-#include "platform/storage/preferences.h"
 #include "platform/storage/localisation.h"
+#include "platform/storage/preferences.h"
 #include "support/sound_test.h"
 
 using testing::Contains, testing::ElementsAre, testing::Gt, testing::IsEmpty;
@@ -151,7 +151,8 @@ TEST_F(AudioServiceTest, ALineIsInTheLanguageOfTheMomentItsPathWasRead) {
     const std::string path = AudioVO::ozzet_tutorial_4();
     Localisation::SetLanguage("zh-TW");
     audio->PlaySystemVO(path);
-    EXPECT_THAT(Engine::Audio::PlayingClips(), ElementsAre(fmt::format("audio/{}/ozzet_tutorial/tutorialstate_4", folder)));
+    EXPECT_THAT(Engine::Audio::PlayingClips(),
+                ElementsAre(fmt::format("audio/{}/ozzet_tutorial/tutorialstate_4", folder)));
   }
 }
 
