@@ -40,6 +40,12 @@ bool SceneExistsInBuild(std::string_view sceneName) {
                              [&](const std::string& name) { return name.find(sceneName) != std::string::npos; });
 }
 
+std::optional<int> ActiveSceneBuildIndex() {
+  const std::vector<std::string> names = Scenes::Names();
+  const auto found = std::ranges::find(names, Scenes::Active().Name());
+  return found == names.end() ? std::nullopt : std::optional<int>(found - names.begin());
+}
+
 Ref<Quorrin::Inputs::TouchInfo> TryGetTouch(int touchID) {
   const auto gestures = ServiceContainer::GetService<Quorrin::Inputs::IInputGestureService>();
   try {

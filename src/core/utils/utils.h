@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "core/input/touch_info.h"
@@ -37,6 +38,8 @@ float Loop(float t, float length);
 
 /// Whether the name is, or is a part of, one in the scene list.
 bool SceneExistsInBuild(std::string_view sceneName);
+/// The place of the active scene in the scene list; nothing when it is not listed.
+std::optional<int> ActiveSceneBuildIndex();
 
 /// The live record of a finger; false for one that was never seen.
 Ref<Quorrin::Inputs::TouchInfo> TryGetTouch(int touchID);
