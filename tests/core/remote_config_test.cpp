@@ -27,7 +27,8 @@ class RemoteConfiguration : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    AddResource("Data/Config/AppConfig.xml", R"(<Configuration><Meta Key="App.Deployment" Value="qa"/></Configuration>)");
+    AddResource("Data/Config/AppConfig.xml",
+                R"(<Configuration><Meta Key="App.Deployment" Value="qa"/></Configuration>)");
     Settings::Set("RemoteConfig.BaseAddress", server.Address("/"));
   }
 
@@ -83,7 +84,8 @@ TEST_F(RemoteConfiguration, AChangedFileReplacesTheCopyAndItsTag) {
   Cache(1, "old");
   Serve(Document(2), "new");
   RemoteConfigFactory::Create()->AddRemoteConfigUpdatedEvent(
-      {this, [this](Ref<IRemoteConfig> config) { calls.push_back(std::to_string(*config->TryGetValue<int>("Count"))); }});
+      {this,
+       [this](Ref<IRemoteConfig> config) { calls.push_back(std::to_string(*config->TryGetValue<int>("Count"))); }});
   EXPECT_FALSE(Fetch()->TryGetValue<float>("Count"));
   EXPECT_THAT(calls, ElementsAre("1", "2"));
   EXPECT_EQ(*Files::ReadText(CopyPath()), Document(2));

@@ -6,6 +6,11 @@
 
 #include "platform/scene/component.h"
 
+inline namespace Engine {
+class InputField;
+class Text;
+}  // namespace Engine
+
 namespace Quorrin::UI {
 
 using CommandArguments = std::vector<std::string>;
@@ -31,13 +36,27 @@ class ConsoleView final : public Component {
   /// The beginning that all of them share, in the letter case of the first.
   static std::string GetClosestPartialCommandMatch(const std::vector<std::string>& potentialMatches);
 
+  void ShowConsoleView() { SetOpen(true); }
+  void HideConsoleView() { SetOpen(false); }
+
  private:
   void OnCreated() override;
+  void LateUpdate() override;
 
   void RegisterBuiltInCommands();
   void Application_LogMessageReceived(LogKind type, const std::string& message);
   void LogToConsole(const std::string& message, LogKind type);
   void UpdateView(std::string message);
+  void SetOpen(bool open);
+  void ExecuteInput(const std::string& typed);
+  void TryAutocompleteInput();
+  void UpdateAutocompleteText();
+
+  Ref<Text> output;
+  Ref<Text> autofillPreview;  // lies over the input
+  Ref<InputField> input;
+  Ref<SceneObject> showButton;
+  Ref<SceneObject> consoleView;
 
   std::deque<std::string> log;
   bool isEchoing = false;

@@ -13,7 +13,7 @@ bool KeepsDirection(const TouchInfo& touch) {
 
 }  // namespace
 
-InputGestureService::InputGestureService(Ref<IInputService> inputService,
+InputGestureService::InputGestureService(std::shared_ptr<IInputService> inputService,
                                          std::unique_ptr<IInputGestureSettings> settings)
     : inputService(std::move(inputService)), inputGestureSettings(std::move(settings)) {}
 

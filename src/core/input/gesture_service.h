@@ -40,7 +40,7 @@ namespace Services {
 
 class InputGestureService final : public Tracked, public IInputGestureService {
  public:
-  InputGestureService(Ref<IInputService> inputService, std::unique_ptr<IInputGestureSettings> settings);
+  InputGestureService(std::shared_ptr<IInputService> inputService, std::unique_ptr<IInputGestureSettings> settings);
 
   void Update() override { UpdateGestures(); }
   void UpdateGestures() override;
@@ -55,7 +55,7 @@ class InputGestureService final : public Tracked, public IInputGestureService {
 
   float GetPinchValue() const override;
   Ref<TouchInfo> GetTouch(int uniqueIndex) const override { return inputService->GetTouch(uniqueIndex); }
-  Ref<IInputService> GetInputService() const override { return inputService; }
+  Ref<IInputService> GetInputService() const override { return inputService.get(); }
 
  private:
   void UpdateLongPress(const Ref<TouchInfo>& touch);
@@ -63,7 +63,7 @@ class InputGestureService final : public Tracked, public IInputGestureService {
   void UpdateRelease(const Ref<TouchInfo>& touch);
   void UpdatePinch(const std::vector<Ref<TouchInfo>>& touches);
 
-  Ref<IInputService> inputService;
+  std::shared_ptr<IInputService> inputService;
   std::unique_ptr<IInputGestureSettings> inputGestureSettings;
 
   bool pinching = false;

@@ -23,8 +23,8 @@ class IInsightsSink {
                                  std::int64_t customerValueIncrease) = 0;
 };
 
-/// What the user does, as events. The app attaches no sink, so nothing leaves the device: only the counters that some of
-/// these keep in the preferences last.
+/// What the user does, as events. The app attaches no sink, so nothing leaves the device: only the counters that some
+/// of these keep in the preferences last.
 namespace VantelInsightsService {
 
 void AttachSink(const Ref<IInsightsSink>& sink);

@@ -19,7 +19,9 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
   };
   if (!std::ranges::equal(text, kDateFormat, fits)) return std::nullopt;
 
-  const auto field = [text](std::string_view name) { return *ParseNumber<int>(text.substr(kDateFormat.find(name), 2)); };
+  const auto field = [text](std::string_view name) {
+    return *ParseNumber<int>(text.substr(kDateFormat.find(name), 2));
+  };
   const int century = field("yy") < kFirstYearOfLastCentury ? 2000 : 1900;
   try {
     return DateTime(century + field("yy"), field("MM"), field("dd"), field("HH"), field("mm"));

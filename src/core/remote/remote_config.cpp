@@ -99,9 +99,10 @@ std::string RemoteConfig::ToString() const {
 }
 
 void RemoteConfig::PrintInfo(const std::vector<std::string>& args) const {
-  ConsoleView::Echo(fmt::format("{0:∨<22}\nremote config url: {1}\nremote config local path: {2}\n"
-                                "remote config vars:\n{3}\n{0:∧<22}",
-                                "", file.url, file.path.string(), ToString()));
+  ConsoleView::Echo(
+      fmt::format("{0:∨<22}\nremote config url: {1}\nremote config local path: {2}\n"
+                  "remote config vars:\n{3}\n{0:∧<22}",
+                  "", file.url, file.path.string(), ToString()));
 }
 
 void RemoteConfig::AddTemporaryValue(const std::vector<std::string>& args) {

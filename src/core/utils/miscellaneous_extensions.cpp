@@ -14,7 +14,8 @@ Shared<Texture> ToGradientTexture(const Gradient& gradient, int outputWidth, int
   const float lastStep = std::max(1, (isVertical ? outputHeight : outputWidth) - 1);
   Picture picture(outputWidth, outputHeight);
   for (int y = 0; y < outputHeight; ++y) {
-    for (int x = 0; x < outputWidth; ++x) picture.At(x, y) = Pixel::From(gradient.Evaluate((isVertical ? y : x) / lastStep));
+    for (int x = 0; x < outputWidth; ++x)
+      picture.At(x, y) = Pixel::From(gradient.Evaluate((isVertical ? y : x) / lastStep));
   }
   return Texture::Create(std::move(picture), TextureFilter::Linear);
 }

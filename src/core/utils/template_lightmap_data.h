@@ -12,8 +12,8 @@ class Texture;
 
 namespace Vantel::Core {
 
-/// Gives the renderers of a template their baked lighting when an instance is made: each gets its map, with its place in
-/// it, as the shader property "_Lightmap".
+/// Gives the renderers of a template their baked lighting when an instance is made: each gets its map, with its place
+/// in it, as the shader property "_Lightmap".
 class TemplateLightmapData final : public Component {
  public:
   static void Describe(Schema<TemplateLightmapData>& schema);
