@@ -1,5 +1,7 @@
 #include "app/game_loader.h"
 
+#include "content/data/data_service.h"
+#include "content/data/manual_sticker_unlocker.h"
 #include "content/packages/asset_bundle_manager.h"
 #include "content/packages/asset_manager.h"
 #include "core/actions/action_management_service.h"
@@ -79,6 +81,11 @@ void SetConsole() {
   FindObject("DebugConsole")->SetActive(show);
 }
 
+void InitDataService() {
+  ServiceContainer::AddService<Vantel::Data::IVantelDataService>(Vantel::Data::VantelDataService::Instance());
+  Resources().Require<Vantel::Data::ManualStickerUnlocker>("Data/DefaultUnlocks")->SaveToUserData();
+}
+
 void CreateInsights() {
   const Ref<SceneObject> holder = SceneObject::Create("Insights");
   holder->AddComponent<Vantel::Core::Insights::VantelInsights>();
@@ -120,6 +127,7 @@ void GameLoader::AppSetup() {
   CreateActionManager();
   CreateAudioManagementService();
   SetConsole();
+  InitDataService();
   evSystem->GetComponent<EventSystem>()->dragThreshold =
       std::max(1, static_cast<int>(Screen::Dpi() / kDragDpi * kDragPixels));
   AssetBundles::AssetManagerFactory::ConstructService("AssetManager");
