@@ -39,6 +39,7 @@ TEST_F(Cutouts, AGroupIsDrawnAloneWithWhatItInheritsAndWithoutTheCutoutsInsideIt
     <g fill="red" transform="translate(-80 -40) scale(2)">
       <g id="outer" data-border="1 2 3 4"><use href="#bar"/><g opacity="0.5"><use href="#bar" y="10"/></g>
         <g id="inner" data-resolution="2"><rect x="30" width="20" height="5" fill="blue"/></g></g></g>
+    <g id="faint"><rect width="20" height="10" opacity="0.5"/></g>
     <g id="framed" transform="translate(200 100)" data-frame="0 0 64 32" data-texture=""><circle r="9" fill="blue"/></g>)svg"),
             "");
 
@@ -52,6 +53,8 @@ TEST_F(Cutouts, AGroupIsDrawnAloneWithWhatItInheritsAndWithoutTheCutoutsInsideIt
   inner.Paste(Picture(80, 20, kBlue), {2, 2});
   EXPECT_EQ(PictureOf("Art#inner"), inner);
   EXPECT_EQ(Output()->Require<Sprite>("Art#inner")->LocalRect().Size(), Vec2(0.42f, 0.12f));
+
+  EXPECT_EQ(PictureOf("Art#faint").Size(), Int2(24, 14));
 
   const Picture framed = Output()->Require<Texture>("Art#framed")->Pixels();
   EXPECT_EQ(framed.Size(), Int2(64, 32));

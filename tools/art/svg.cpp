@@ -16,8 +16,8 @@ void ThrowIfSet(GError* error) {
   Refuse("{}", error->message);
 }
 
-/// A viewport that is the view box itself leaves every coordinate as it is written.
-RsvgRectangle Viewport(const Rect& viewBox) { return {viewBox.x, viewBox.y, viewBox.width, viewBox.height}; }
+/// Always at the origin, since the library measures translucent and filtered elements wrongly in any other viewport.
+RsvgRectangle Viewport(const Rect& viewBox) { return {0, 0, viewBox.width, viewBox.height}; }
 
 /// Cairo keeps a pixel as one word, its colour multiplied by its alpha.
 Pixel FromCairo(std::uint32_t word) {
@@ -64,7 +64,7 @@ Rect SvgRenderer::BoundsOf(const std::string& id) const {
   rsvg_handle_get_geometry_for_layer(RSVG_HANDLE(handle.get()), id.empty() ? nullptr : ("#" + id).c_str(), &viewport,
                                      &ink, nullptr, &error);
   ThrowIfSet(error);
-  return {float(ink.x), float(ink.y), float(ink.width), float(ink.height)};
+  return {viewBox.x + float(ink.x), viewBox.y + float(ink.y), float(ink.width), float(ink.height)};
 }
 
 Picture SvgRenderer::Render(const Rect& area, Int2 size, const std::string& id, Pixel background) const {
@@ -76,7 +76,7 @@ Picture SvgRenderer::Render(const Rect& area, Int2 size, const std::string& id, 
   cairo_set_source_rgba(context, color.r, color.g, color.b, color.a);
   cairo_paint(context);
   cairo_scale(context, size.x / double(area.width), size.y / double(area.height));
-  cairo_translate(context, -area.x, -area.y);
+  cairo_translate(context, viewBox.x - area.x, viewBox.y - area.y);
 
   const RsvgRectangle viewport = Viewport(viewBox);
   GError* error = nullptr;
