@@ -84,8 +84,13 @@ TEST(StickerMeshes, AreClosedSlabsThatStandOnTheirPivotAndFaceTheCamera) {
     const Vec3 a = data.positions[face[corner]], b = data.positions[face[corner + 1]];
     EXPECT_LT(a.z, 0);
     EXPECT_LT(glm::cross(b - a, data.positions[face[corner + 2]] - a).z, 0) << "clockwise from -z";
-    EXPECT_GT(silhouette.Sample(data.uvs[face[corner]]).a, 0.9f);
   }
+
+  // The face wears the figure with a narrow margin, the right way up.
+  Rect worn = Rect::Between(data.uvs[face[0]], data.uvs[face[0]]);
+  for (const std::uint32_t vertex : face) worn = worn.Union(Rect::Between(data.uvs[vertex], data.uvs[vertex]));
+  EXPECT_LT(glm::distance(worn.Min() * float(kPageSize), Vec2(190, 114)), 3);
+  EXPECT_LT(glm::distance(worn.Max() * float(kPageSize), Vec2(710, 934)), 3);
 }
 
 class Pages : public CompilerTest {
@@ -127,7 +132,7 @@ TEST_F(Pages, GoWhereTheirRecordsSayAndChangeAlone) {
   const auto package = *Package::Open(zip);
   for (const char* path : {"textures/tex_post_01_line_art_alpha.png", "textures/tex_post_01_mirror_mask_1024.png",
                            "models/mdl_post_01.mesh", "vo_tw/vo_post_01.ogg"}) {
-    EXPECT_TRUE(package->Contains(fmt::format("{}ips/farm/pack1/stickers/{}", kPackageRoot, path))) << path;
+    EXPECT_TRUE(package->Contains(fmt::format("{}ips/farm/pack1/stickers/{}", PackageRoot(), path))) << path;
   }
   EXPECT_THAT(FilesUnder(Resource("ips")), ElementsAre(Resource(ToLower(post->EmbeddedUIMaskPath()) + ".png"),
                                                        Resource(ToLower(post->EmbeddedUIPath()) + ".png")));

@@ -59,7 +59,7 @@ class Checker final {
       if (place == Place{"scenes/scenelist.json"}) CheckSceneList();
     } catch (const std::exception& error) {
       // The source's name says more than the resource path that the engine puts first.
-      const std::string message = ReplaceAll(error.what(), ToLower(kPackageRoot), "");
+      const std::string message = ReplaceAll(error.what(), PackageRoot(), "");
       problems.Add(source, message.starts_with(place.path + ": ") ? message.substr(place.path.size() + 2) : message);
     }
   }
@@ -71,7 +71,7 @@ class Checker final {
     Shared<AssetLibrary>& library = packages[place.package];
     if (!library) {
       const Path file = folders.output / "streaming" / PackagePath(place.package);
-      library = AssetLibrary::Create(std::make_shared<WithTinyPictures>(*Package::Open(file)), kPackageRoot);
+      library = AssetLibrary::Create(std::make_shared<WithTinyPictures>(*Package::Open(file)), PackageRoot());
     }
     return library->Require<T>(place.path);
   }

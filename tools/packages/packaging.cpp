@@ -1,23 +1,26 @@
 #include "packages/packaging.h"
 
+#include "content/packages/utility.h"
 #include "content/packages/version_table.h"
+#include "platform/base/strings.h"
 #include "platform/storage/package.h"
 
 namespace AssetCompiler {
 namespace {
 
-constexpr std::string_view kPlatform = "Android";
-constexpr std::string_view kExtension = ".zip";
+using namespace AssetBundles;
 
-std::string ServerPath(std::string_view fileName) { return fmt::format("AssetBundles/{}/{}", kPlatform, fileName); }
+constexpr std::string_view kPlatform = "Android";
+
+std::string ServerPath(std::string_view fileName) { return fmt::format("{}/{}/{}", Utility::AssetBundlesOutputPath, kPlatform, fileName); }
 
 Step ZipStep(const Path& source, const std::string& name, const Artefacts& contents, const Cache& cache) {
   std::string listing;
   for (const Artefact& artefact : contents) listing += artefact.hash + artefact.place.path + '\n';
-  return {source, Fingerprint().AddCode("packages").Add(name).Add(listing), [name, &contents, &cache] {
+  return {source, Fingerprint().AddCode("packages").Add(name).Add(PackageRoot()).Add(listing), [name, &contents, &cache] {
             Package::Entries entries;
             for (const Artefact& artefact : contents) {
-              entries.emplace_back(std::string(kPackageRoot) + artefact.place.path, cache.Read(artefact));
+              entries.emplace_back(PackageRoot() + artefact.place.path, cache.Read(artefact));
             }
             return Outputs{{{name}, *Package::Encode(entries)}};
           }};
@@ -36,7 +39,9 @@ std::map<std::string, int> ReadVersions(const Path& catalogue, const std::map<st
 
 }  // namespace
 
-std::string PackagePath(const std::string& name) { return ServerPath(name + std::string(kExtension)); }
+std::string PackagePath(const std::string& name) { return ServerPath(name + Utility::GetDefaultAssetBundleExtenssion()); }
+
+std::string PackageRoot() { return ToLower(Utility::AssetBundlesLoadPath); }
 
 Products BuildPackages(const Products& products, const Cache& cache, Plan plan) {
   std::map<std::string, Artefacts> packages;
@@ -54,18 +59,18 @@ Products BuildPackages(const Products& products, const Cache& cache, Plan plan) 
     artefact.place = {ServerPath(fileName)};
     files[artefact.place] = {artefact, catalogue};
   };
-  AssetBundles::AssetBundleTargetDataBase table{.buildTarget = std::string(kPlatform)};
+  AssetBundleTargetDataBase table{.buildTarget = std::string(kPlatform)};
   for (const auto& [place, zip] : RunSteps(plan, cache)) {
-    const AssetBundles::AssetBundleInfo info{.assetBundleName = place.path,
+    const AssetBundleInfo info{.assetBundleName = place.path,
                                              .hashAssetBundle = zip.artefact.hash,
                                              .version = versions.try_emplace(place.path, 1).first->second,
                                              .size = std::int64_t(zip.artefact.size),
-                                             .extension = std::string(kExtension)};
+                                             .extension = Utility::GetDefaultAssetBundleExtenssion()};
     table.Add(info);
     put(info.FileName(), zip.artefact);
   }
   plan.Write(catalogue, {"table"}, table.Pack());
-  put("assetBundleVersion.dat", cache.ResultOf(plan.Steps().back()).front());
+  put(Utility::AssetBundlesVersionFileName, cache.ResultOf(plan.Steps().back()).front());
   return files;
 }
 

@@ -12,9 +12,9 @@ constexpr float kThickness = 0.02f;  // units
 
 // In pixels of the page.
 constexpr float kStairHeight = 1;
-constexpr float kFaceInset = 1.5f;  // The face ends inside the outer line, so paint on the background never shows.
-constexpr float kFaceTolerance = 1.8f;
-constexpr float kRimWidth = 18;
+constexpr float kFaceMargin = 5;  // A face that ended on the outer line would cut it into jagged steps.
+constexpr float kFaceTolerance = 2.5f;
+constexpr float kRimWidth = 20;
 constexpr float kNotchRadius = 14;  // The rim bridges narrower notches, as scissors would.
 constexpr float kRimTolerance = 1.8f;
 
@@ -73,7 +73,7 @@ class SlabBuilder final {
 
 MeshData StickerMesh(const Picture& silhouette) {
   const Shape figure = Shape::Covering(silhouette, kSolidAlpha).Simplified(kStairHeight);
-  const Shape face = figure.Grown(-kFaceInset).Simplified(kFaceTolerance);
+  const Shape face = figure.Grown(kFaceMargin).Simplified(kFaceTolerance);
   const Shape slab =
       figure.Grown(kRimWidth + kNotchRadius).WithoutHoles().Grown(-kNotchRadius).Simplified(kRimTolerance);
 
