@@ -12,12 +12,15 @@ using namespace AssetBundles;
 
 constexpr std::string_view kPlatform = "Android";
 
-std::string ServerPath(std::string_view fileName) { return fmt::format("{}/{}/{}", Utility::AssetBundlesOutputPath, kPlatform, fileName); }
+std::string ServerPath(std::string_view fileName) {
+  return fmt::format("{}/{}/{}", Utility::AssetBundlesOutputPath, kPlatform, fileName);
+}
 
 Step ZipStep(const Path& source, const std::string& name, const Artefacts& contents, const Cache& cache) {
   std::string listing;
   for (const Artefact& artefact : contents) listing += artefact.hash + artefact.place.path + '\n';
-  return {source, Fingerprint().AddCode("packages").Add(name).Add(PackageRoot()).Add(listing), [name, &contents, &cache] {
+  return {source, Fingerprint().AddCode("packages").Add(name).Add(PackageRoot()).Add(listing),
+          [name, &contents, &cache] {
             Package::Entries entries;
             for (const Artefact& artefact : contents) {
               entries.emplace_back(PackageRoot() + artefact.place.path, cache.Read(artefact));
@@ -39,7 +42,9 @@ std::map<std::string, int> ReadVersions(const Path& catalogue, const std::map<st
 
 }  // namespace
 
-std::string PackagePath(const std::string& name) { return ServerPath(name + Utility::GetDefaultAssetBundleExtenssion()); }
+std::string PackagePath(const std::string& name) {
+  return ServerPath(name + Utility::GetDefaultAssetBundleExtenssion());
+}
 
 std::string PackageRoot() { return ToLower(Utility::AssetBundlesLoadPath); }
 
@@ -62,10 +67,10 @@ Products BuildPackages(const Products& products, const Cache& cache, Plan plan) 
   AssetBundleTargetDataBase table{.buildTarget = std::string(kPlatform)};
   for (const auto& [place, zip] : RunSteps(plan, cache)) {
     const AssetBundleInfo info{.assetBundleName = place.path,
-                                             .hashAssetBundle = zip.artefact.hash,
-                                             .version = versions.try_emplace(place.path, 1).first->second,
-                                             .size = std::int64_t(zip.artefact.size),
-                                             .extension = Utility::GetDefaultAssetBundleExtenssion()};
+                               .hashAssetBundle = zip.artefact.hash,
+                               .version = versions.try_emplace(place.path, 1).first->second,
+                               .size = std::int64_t(zip.artefact.size),
+                               .extension = Utility::GetDefaultAssetBundleExtenssion()};
     table.Add(info);
     put(info.FileName(), zip.artefact);
   }
