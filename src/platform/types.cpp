@@ -3,6 +3,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/canvas/canvas_types.h"
 #include "platform/graphics/graphics_types.h"
+#include "platform/particles/particle_types.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/schema.h"
 
@@ -12,4 +13,5 @@ void AddPlatformTypes(TypeList& types) {
   types.Add<AudioListener, AudioSource>();
   AddGraphicsTypes(types);
   AddCanvasTypes(types);
+  AddParticleTypes(types);
 }

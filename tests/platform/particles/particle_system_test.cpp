@@ -1,0 +1,119 @@
+#include "platform/particles/particle_system.h"
+
+#include "platform/graphics/painter.h"
+#include "support/pixel_test.h"
+
+namespace {
+
+class ParticleSystemTest : public PixelTest {
+ protected:
+  Ref<ParticleSystem> System(std::string_view fields, const Ref<SceneObject>& parent = nullptr) {
+    return Make(fmt::format(R"({{"ParticleSystem": {{ {} }}}})", fields), parent)->GetComponent<ParticleSystem>();
+  }
+};
+
+TEST_F(ParticleSystemTest, ASystemThatDoesNotLoopWaitsEmitsAndEndsByItself) {
+  const auto system = System(R"("loop": false, "startDelay": 0.5, "duration": 1, "rate": 10, "burst": 5, "lifetime": 2,
+                                "bursts": [{"time": 0.9, "count": 3}])");
+  Pass(0.45);
+  EXPECT_TRUE(system->IsPlaying() && system->IsAlive());
+  EXPECT_EQ(system->LiveCount(), 0);
+  Pass(0.1);
+  EXPECT_EQ(system->LiveCount(), 5);
+  Pass(1.5);
+  EXPECT_NEAR(system->LiveCount(), 18, 1);
+  EXPECT_TRUE(system->IsPlaying());
+  Pass(1.5);
+  EXPECT_FALSE(system->IsPlaying() || system->IsAlive());
+}
+
+TEST_F(ParticleSystemTest, ALoopFollowsItsRateAndBurstsOnceARound) {
+  const auto system = System(R"("duration": 0.5, "burst": 100, "lifetime": 99, "maxParticles": 450)");
+  Pass(1.2);
+  system->Play();
+  Frames();
+  EXPECT_EQ(system->LiveCount(), 300);
+  system->rate = 100;
+  Pass(0.2);
+  EXPECT_NEAR(system->LiveCount(), 320, 1);
+  Pass(1);
+  EXPECT_EQ(system->LiveCount(), 450);
+
+  const auto warm = System(R"("rate": 20, "lifetime": 5, "prewarm": true)");
+  Frames();
+  EXPECT_NEAR(warm->LiveCount(), 100, 2);
+}
+
+TEST_F(ParticleSystemTest, CallsReachChildrenOnlyWhenAsked) {
+  const auto parent = System(R"("autoPlay": false, "rate": 60)");
+  const auto child = System(R"("autoPlay": false, "rate": 60)", parent->Object());
+  parent->Play(WithChildren::No);
+  EXPECT_FALSE(child->IsPlaying());
+  parent->Play();
+  Pass(0.5);
+
+  parent->Stop(WithChildren::No);
+  EXPECT_FALSE(parent->IsPlaying());
+  EXPECT_GT(parent->LiveCount(), 0) << "what is out lives on";
+  Pass(1.1);
+  EXPECT_FALSE(parent->IsAlive(WithChildren::No));
+  EXPECT_TRUE(parent->IsAlive());
+  parent->Stop();
+  parent->Clear();
+  EXPECT_FALSE(parent->IsAlive());
+
+  parent->Emit(7);
+  EXPECT_EQ(parent->LiveCount(), 7);
+  parent->Object()->SetActive(false);
+  parent->Object()->SetActive(true);
+  EXPECT_FALSE(parent->IsAlive());
+}
+
+TEST_F(ParticleSystemTest, AStopInAParentsHookHoldsAgainstAutoPlay) {
+  struct Stopper final : Component {
+    void OnCreated() override { Owner().GetComponentInChildren<ParticleSystem>()->Stop(); }
+  };
+  const Ref<SceneObject> parent = Make(R"({"active": false})");
+  parent->AddComponent<Stopper>();
+  const auto system = System(R"("rate": 60)", parent);
+  parent->SetActive(true);
+  EXPECT_FALSE(system->IsPlaying());
+  parent->SetActive(false);
+  parent->SetActive(true);
+  EXPECT_TRUE(system->IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, ASeedRepeatsAPlay) {
+  const auto system = System(R"("autoPlay": false, "loop": false, "burst": 3, "speed": [1, 5], "shape": {"kind": "Sphere"})");
+  const auto play = [&] {
+    system->Clear();
+    system->Play();
+    Frames(5);
+    return system->Particles().back().position;
+  };
+  EXPECT_NE(play(), play());
+  system->seed = 4;
+  EXPECT_EQ(play(), play());
+}
+
+TEST_F(ParticleSystemTest, ParticlesFallAndStayBehindOrRideAlong) {
+  MakeFlatCamera();
+  for (const bool worldSpace : {true, false}) {
+    const auto system = System(R"("loop": false, "burst": 50, "speed": 0, "gravity": 8, "size": 2, "lifetime": 2,
+                                  "startColor": "#ffff00", "colorOverLife": [[0.1, "#ffffff"], [0.2, "#ff00ff"]])");
+    system->worldSpace = worldSpace;
+    system->GetTransform()->SetLocalEuler({0, 0, 90});
+    Frames();
+    system->GetTransform()->SetPosition({5, 0, 0});
+    Pass(1);
+
+    const float x = worldSpace ? 0 : 5;
+    const std::uint64_t before = Painter::DrawCalls();
+    EXPECT_THAT(Shown(x, -4), IsColor("#ff0000"));
+    EXPECT_EQ(Painter::DrawCalls() - before, 1);
+    EXPECT_THAT(Shown(x + 0.85f, -3.15f), IsColor("#ffffff")) << "a disc has no corners";
+    Destroy(system->Object());
+  }
+}
+
+}  // namespace
