@@ -24,11 +24,12 @@ struct End {
 
 class Projector {
  public:
-  Projector(const CameraView& view, Vec2 screenSize, float width)
+  Projector(const CameraView& view, Vec2 screenSize, float width, float bulge)
       : view(view),
         halfScreen(screenSize / 2.0f),
         pixelsPerUnit(std::abs((view.viewProjection * Vec4(view.rotation * kUp, 0)).y) * halfScreen.y),
-        width(width) {}
+        width(width),
+        bulge(bulge) {}
 
   /// Nothing for a point that is not in front of the camera.
   std::optional<End> Project(const Vec3& point) const {
@@ -36,7 +37,8 @@ class Projector {
     if (clipped.z < -clipped.w) return std::nullopt;
     const float scale = pixelsPerUnit / clipped.w;
     const float halfWidth = std::max(width / 2 * scale, kHairline);
-    const Vec4 lifted = view.viewProjection * Vec4(point + view.TowardsEye(point) * (2 * halfWidth / scale * kLift), 1);
+    const Vec4 lifted =
+        view.viewProjection * Vec4(point + view.TowardsEye(point) * (2 * halfWidth / scale * kLift + bulge), 1);
     return End{Vec2(clipped) / clipped.w * halfScreen, lifted.z / lifted.w, halfWidth};
   }
 
@@ -61,7 +63,18 @@ class Projector {
   Vec2 halfScreen;
   float pixelsPerUnit;  // one unit in front of the camera
   float width;
+  float bulge;
 };
+
+bool IsSharp(const Mesh::Edge& edge) { return glm::dot(edge.normals[0], edge.normals[1]) < kSharpCosine; }
+
+/// How far a round solid comes towards the camera within a line's width of its silhouette.
+float Bulge(Mesh& mesh, const Mat4& placement, float width) {
+  if (width == 0 || std::ranges::all_of(mesh.Edges(), IsSharp)) return 0;
+  const Vec3 size =
+      mesh.LocalBounds().Size() * Vec3(glm::length(placement[0]), glm::length(placement[1]), glm::length(placement[2]));
+  return std::sqrt(width * std::min({size.x, size.y, size.z}));
+}
 
 }  // namespace
 
@@ -71,7 +84,7 @@ void DrawOutline(Painter& painter, const CameraView& view, Mesh& mesh, const Mat
   static const Material material(Shader::Stock("Outline"));
   const MeshData& data = mesh.Data();
   const Vec4 eye = glm::inverse(placement) * (view.orthographic ? Vec4(view.TowardsEye({}), 0) : Vec4(view.eye, 1));
-  const Projector projector(view, painter.Size(), width);
+  const Projector projector(view, painter.Size(), width, Bulge(mesh, placement, width));
   const auto tint = [&](std::uint32_t vertex) {
     return width > 0 || data.colors.empty() ? color : color * data.colors[vertex];
   };
@@ -81,7 +94,7 @@ void DrawOutline(Painter& painter, const CameraView& view, Mesh& mesh, const Mat
   for (const Mesh::Edge& edge : mesh.Edges()) {
     const Vec3 towardsEye = Vec3(eye) - data.positions[edge.from] * eye.w;
     const int facing = (glm::dot(edge.normals[0], towardsEye) > 0) + (glm::dot(edge.normals[1], towardsEye) > 0);
-    const bool sharp = width > 0 && glm::dot(edge.normals[0], edge.normals[1]) < kSharpCosine;
+    const bool sharp = width > 0 && IsSharp(edge);
     if (facing == 0 || (facing == 2 && !sharp)) continue;
 
     const std::optional<End> from = projector.Project(placement * Vec4(data.positions[edge.from], 1));

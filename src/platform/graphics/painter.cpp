@@ -25,6 +25,18 @@ std::uint64_t drawCalls = 0;
 std::vector<Vertex> batchVertices;
 std::vector<std::uint32_t> batchIndices;
 
+/// A software renderer sorts triangles on this thread, and colours them on others only once it is told to. Telling it
+/// now and then lets the two go on side by side.
+void CountDraw(size_t indices) {
+  constexpr size_t kTrianglesPerHandOver = 5000;
+  static size_t waiting = 0;
+  ++drawCalls;
+  waiting += indices / 3;
+  if (waiting < kTrianglesPerHandOver) return;
+  waiting = 0;
+  glFlush();
+}
+
 const PropertyBlock& Owner(PropertyId id, const Material& material, const PropertyBlock* block) {
   return block && block->Has(id) ? *block : material;
 }
@@ -269,14 +281,14 @@ void Painter::DrawMesh(Mesh& mesh, size_t subMesh, const Mat4& placement) {
   Flush();
   ApplyPlacement(placement);
   mesh.Draw(subMesh);
-  ++drawCalls;
+  CountDraw(mesh.Data().subMeshes[subMesh].size());
   ApplyPlacement(Mat4());
 }
 
 void Painter::Flush() {
   if (batchIndices.empty()) return;
   Gl::DrawOnce(batchVertices, batchIndices);
-  ++drawCalls;
+  CountDraw(batchIndices.size());
   batchVertices.clear();
   batchIndices.clear();
 }

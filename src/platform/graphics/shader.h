@@ -19,7 +19,7 @@ class Shader final {
   static Result<Shared<Shader>> Parse(std::string name, std::string_view text);
   /// A stock shader, or else the embedded resource of that path. None when there is neither.
   static Shared<Shader> Find(std::string_view name);
-  /// One of the engine's own: "Unlit", "UI/Default", "Unlit/Texture", "Toon", "Dot", "Copy" or "Outline"; else none.
+  /// One of the engine's own, which docs/drawing.md lists; else none.
   static Shared<Shader> Stock(std::string_view name);
 
   Shader(std::string name, ShaderSource source);

@@ -9,7 +9,7 @@ inline namespace Engine {
 namespace {
 
 constexpr int kSmallestCell = 16;  // pixels
-constexpr int kMostCells = 32;     // along a side
+constexpr int kMostCells = 48;     // along a side
 constexpr int kFilterReach = 3;    // pixels beyond a cell that still show inside it
 constexpr int kLeastPlainCells = 4;
 constexpr float kTolerance = 1.5f;  // of 255
@@ -21,6 +21,38 @@ struct Block {
   int Cells() const { return (max.x - min.x) * (max.y - min.y); }
 
   Int2 min, max;
+};
+
+/// The even gradient through the colours at three corners of a rectangle of a picture.
+class Slope {
+ public:
+  Slope(const Picture& picture, const Int2& min, const Int2& max) {
+    const Channels origin = ChannelsOf(picture.AtClamped(min.x, min.y));
+    const Channels right = ChannelsOf(picture.AtClamped(max.x, min.y));
+    const Channels top = ChannelsOf(picture.AtClamped(min.x, max.y));
+    for (size_t channel = 0; channel < origin.size(); ++channel) {
+      perX[channel] = (right[channel] - origin[channel]) / (max.x - min.x);
+      perY[channel] = (top[channel] - origin[channel]) / (max.y - min.y);
+      base[channel] = origin[channel] - perX[channel] * min.x - perY[channel] * min.y;
+    }
+  }
+
+  bool Predicts(int x, int y, const Pixel& pixel) const {
+    const Channels actual = ChannelsOf(pixel);
+    for (size_t channel = 0; channel < actual.size(); ++channel) {
+      if (std::abs(base[channel] + perX[channel] * x + perY[channel] * y - actual[channel]) > kTolerance) return false;
+    }
+    return true;
+  }
+
+ private:
+  using Channels = std::array<float, 4>;
+
+  static Channels ChannelsOf(const Pixel& pixel) {
+    return {1.0f * pixel.r, 1.0f * pixel.g, 1.0f * pixel.b, 1.0f * pixel.a};
+  }
+
+  Channels base{}, perX{}, perY{};
 };
 
 /// Lays a grid over a picture, and gathers cells of one kind into rectangles.
@@ -44,30 +76,16 @@ class Tracer {
  private:
   Cell& At(int x, int y) { return cells[y * count.x + x]; }
   Int2 Place(Int2 node) const { return glm::min(node * cellSize, picture.Size()); }
-  Vec4 ColorAt(Int2 place) const {
-    const Pixel pixel = picture.AtClamped(place.x, place.y);
-    return {pixel.r, pixel.g, pixel.b, pixel.a};
-  }
-
-  /// Whether the colours of a block's corners, blended, give the picture's colour at a place.
-  bool Predicts(const Block& block, Int2 place) const {
-    const Int2 min = Place(block.min), max = Place(block.max);
-    const Vec4 origin = ColorAt(min);
-    const Vec2 along = Vec2(place - min) / Vec2(max - min);
-    const Vec4 blend =
-        origin + (ColorAt({max.x, min.y}) - origin) * along.x + (ColorAt({min.x, max.y}) - origin) * along.y;
-    return glm::all(glm::lessThanEqual(glm::abs(blend - ColorAt(place)), Vec4(kTolerance)));
-  }
 
   Cell Classify(const Block& cell) const {
+    const Slope slope(picture, Place(cell.min), Place(cell.max));
     const Int2 min = Place(cell.min) - kFilterReach, max = Place(cell.max) + kFilterReach;
-    // The picture's own edge is left to the texture, which fades out there smoothly.
-    bool plain = glm::all(glm::greaterThanEqual(min, Int2(0))) && glm::all(glm::lessThanEqual(max, picture.Size()));
-    bool empty = true;
+    bool plain = true, empty = true;
     for (int y = min.y; y < max.y; ++y) {
       for (int x = min.x; x < max.x; ++x) {
-        empty = empty && picture.AtClamped(x, y).a == 0;
-        plain = plain && Predicts(cell, {x, y});
+        const Pixel pixel = picture.AtClamped(x, y);
+        empty = empty && pixel.a == 0;
+        plain = plain && slope.Predicts(x, y, pixel);
         if (!empty && !plain) return Cell::Detailed;
       }
     }
@@ -76,10 +94,12 @@ class Tracer {
 
   bool IsAll(Cell kind, const Block& block) {
     if (block.max.x > count.x || block.max.y > count.y) return false;
+    const Slope slope(picture, Place(block.min), Place(block.max));
     for (int y = block.min.y; y <= block.max.y; ++y) {
       for (int x = block.min.x; x <= block.max.x; ++x) {
         if (x < block.max.x && y < block.max.y && At(x, y) != kind) return false;
-        if (kind == Cell::Plain && !Predicts(block, Place({x, y}))) return false;
+        const Int2 place = Place({x, y});
+        if (kind == Cell::Plain && !slope.Predicts(place.x, place.y, picture.AtClamped(place.x, place.y))) return false;
       }
     }
     return true;

@@ -11,7 +11,7 @@ constexpr std::string_view kUnlitSolid = R"(
 vec4 Shade() { return Texel() * color; }
 )";
 
-// Two flat tones with a soft border between them, and a highlight if the material asks for one.
+// A lit and a shaded side with a soft border between them, and a highlight if the material asks for one.
 constexpr std::string_view kToon = R"(
 #pragma blend Opaque
 #pragma one-sided
@@ -21,7 +21,7 @@ uniform float _Gloss;
 vec4 Shade() {
   float light = dot(normalize(normal), normalize(_LightDirection));
   vec4 surface = Texel() * color;
-  vec3 tone = surface.rgb * mix(_ShadeColor.rgb, vec3(1), smoothstep(0.1, 0.3, light));
+  vec3 tone = surface.rgb * mix(_ShadeColor.rgb, vec3(1), 0.55 * smoothstep(0.1, 0.3, light) + 0.5 * max(light, 0.0));
   return vec4(mix(tone, vec3(1), _Gloss * smoothstep(0.955, 0.97, light)), surface.a);
 }
 )";
@@ -33,6 +33,14 @@ vec4 Shade() {
   float radius = length(uv1 * 2.0 - 1.0);
   float edge = clamp((1.0 - radius) / max(_Softness, fwidth(radius)), 0.0, 1.0);
   return vec4(color.rgb, color.a * edge * mix(1.0, edge, _Softness));
+}
+)";
+
+// The whole quad, with smooth edges.
+constexpr std::string_view kSquare = R"(
+vec4 Shade() {
+  vec2 edge = clamp(min(uv1, 1.0 - uv1) / fwidth(uv1), 0.0, 1.0);
+  return vec4(color.rgb, color.a * edge.x * edge.y);
 }
 )";
 
@@ -53,9 +61,9 @@ vec4 Shade() {
 
 Shared<Shader> Shader::Stock(std::string_view name) {
   static const std::array stock{
-      *Parse("Unlit", kUnlit),     *Parse("UI/Default", kUnlit), *Parse("Unlit/Texture", kUnlitSolid),
-      *Parse("Toon", kToon),       *Parse("Dot", kDot),          *Parse("Copy", kCopy),
-      *Parse("Outline", kOutline),
+      *Parse("Unlit", kUnlit), *Parse("UI/Default", kUnlit), *Parse("Unlit/Texture", kUnlitSolid),
+      *Parse("Toon", kToon),   *Parse("Dot", kDot),          *Parse("Square", kSquare),
+      *Parse("Copy", kCopy),   *Parse("Outline", kOutline),
   };
   const auto found = std::ranges::find(stock, name, &Shader::Name);
   return found == stock.end() ? nullptr : *found;

@@ -41,11 +41,16 @@ Ray EmissionShape::Pick(RandomSource& random) const {
   const Vec3 inCone = aim * (outwards * std::sin(tilt) + kForward * std::cos(tilt));
 
   switch (kind) {
-    case Kind::Cone: return {aim * onDisc, inCone};
-    case Kind::Circle: return {onDisc, outwards};
-    case Kind::Ring: return {outwards * radius, outwards};
-    case Kind::Box: return {(Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * size, inCone};
-    case Kind::Sphere: break;
+    case Kind::Cone:
+      return {aim * onDisc, inCone};
+    case Kind::Circle:
+      return {onDisc, outwards};
+    case Kind::Ring:
+      return {outwards * radius, outwards};
+    case Kind::Box:
+      return {(Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * size, inCone};
+    case Kind::Sphere:
+      break;
   }
   const Vec3 anyWay = random.OnUnitSphere();
   return {anyWay * (radius * std::cbrt(random.Value())), anyWay};

@@ -55,7 +55,8 @@ void ParticleSystem::DrawBlended(Painter& painter, const CameraView& view) {
     const float life = Progress(particle.age, particle.lifetime);
     const auto wave = [&](float perSecond) { return std::cos(2 * kPi * (particle.chance + particle.age * perSecond)); };
     const Sprite* picture = sprite.get();
-    if (!sprites.empty()) picture = sprites[static_cast<size_t>(particle.chance * kSpriteChoices) % sprites.size()].get();
+    if (!sprites.empty())
+      picture = sprites[static_cast<size_t>(particle.chance * kSpriteChoices) % sprites.size()].get();
 
     // The size is that of a sprite's longer side.
     const Vec2 pixels = picture ? picture->PixelSize() : Vec2(1);
@@ -69,7 +70,8 @@ void ParticleSystem::DrawBlended(Painter& painter, const CameraView& view) {
     const Vec3 center = toWorld * Vec4(particle.position + kRight * (sway * wave(kSwaysPerSecond)), 1);
     const Color color = particle.color * colorOverLife.Evaluate(life);
     const auto corner = [&](const Vec2& at) {
-      return Vertex{center + across * (at.x - 0.5f) + along * (at.y - 0.5f), picture ? picture->Uv(at * pixels) : at, at, color};
+      return Vertex{center + across * (at.x - 0.5f) + along * (at.y - 0.5f), picture ? picture->Uv(at * pixels) : at,
+                    at, color};
     };
 
     // As a value of the material the texture is read one way at every size, which keeps the batch whole.

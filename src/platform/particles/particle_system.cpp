@@ -83,7 +83,8 @@ void ParticleSystem::Emit(int count) {
 }
 
 bool ParticleSystem::IsAlive(WithChildren children) const {
-  return std::ranges::any_of(Family(children), [](const auto& system) { return system->emitting || system->LiveCount() > 0; });
+  return std::ranges::any_of(Family(children),
+                             [](const auto& system) { return system->emitting || system->LiveCount() > 0; });
 }
 
 void ParticleSystem::OnEnabled() {

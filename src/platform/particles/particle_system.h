@@ -82,7 +82,7 @@ class ParticleSystem final : public Renderer {
   Curve spinOverLife = Curve::Constant(1);
   Gradient colorOverLife;
 
-  // Look. Without sprites a particle is a disc, or a square when it has a textured material.
+  // Look. Without sprites a particle is a disc, unless its material makes it something else.
   Shared<Sprite> sprite;
   std::vector<Shared<Sprite>> sprites;  // to choose from; those of one file share a batch
   Facing facing = Facing::Camera;

@@ -98,7 +98,8 @@ void Ribbon::DrawBlended(Painter& painter, const CameraView& view) {
     const float u = row.distance / (tileLength > 0 ? tileLength : length);
 
     const auto first = static_cast<std::uint16_t>(vertices.size());
-    for (const auto& [offset, v] : {std::pair(-inner - pixel, 0.0f), {-inner, 0.0f}, {inner, 1.0f}, {inner + pixel, 1.0f}}) {
+    for (const auto& [offset, v] :
+         {std::pair(-inner - pixel, 0.0f), {-inner, 0.0f}, {inner, 1.0f}, {inner + pixel, 1.0f}}) {
       const Color shade = std::abs(offset) > inner ? solid.WithAlpha(0) : solid;
       vertices.push_back({row.center + side * offset, {u, v}, {row.distance / length, v}, shade});
     }

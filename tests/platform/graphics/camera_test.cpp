@@ -103,7 +103,8 @@ TEST_F(CameraTest, StockMeshesAreClosedAndFaceOutwards) {
 
 TEST_F(CameraTest, ASolidHasASmoothEdgeOrAnInkOutline) {
   const Ref<MeshRenderer> ball = Make(R"({"scale": 8, "MeshRenderer":
-      {"mesh": "Sphere", "material": {"shader": "Unlit/Texture", "color": "#000000"}}})")->GetComponent<MeshRenderer>();
+      {"mesh": "Sphere", "material": {"shader": "Unlit/Texture", "color": "#000000"}}})")
+                                     ->GetComponent<MeshRenderer>();
   const Picture smooth = Graphics::Capture();
   EXPECT_GT(std::ranges::count_if(smooth.Pixels(), [](Pixel pixel) { return pixel.r > 30 && pixel.r < 225; }), 150);
 
@@ -113,8 +114,10 @@ TEST_F(CameraTest, ASolidHasASmoothEdgeOrAnInkOutline) {
 }
 
 TEST_F(CameraTest, SubMeshesTakeTheirSlotsAndWrittenMeshesAreChecked) {
-  const Ref<MeshRenderer> renderer = Make(R"({"MeshRenderer": {"materials": [{"color": "#ff0000"}, {"color": "#0000ff"}],
-      "mesh": {"vertices": [[-4, 4], [4, 4], [4, -4], [-4, -4]]}}})")->GetComponent<MeshRenderer>();
+  const Ref<MeshRenderer> renderer =
+      Make(R"({"MeshRenderer": {"materials": [{"color": "#ff0000"}, {"color": "#0000ff"}],
+      "mesh": {"vertices": [[-4, 4], [4, 4], [4, -4], [-4, -4]]}}})")
+          ->GetComponent<MeshRenderer>();
   MeshData data = renderer->mesh->Data();
   data.subMeshes = {{0, 1, 2}, {3, 4, 5}};
   AddResource("Two.mesh", AsText(Mesh::Encode(data)));

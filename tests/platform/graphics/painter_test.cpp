@@ -1,10 +1,14 @@
 #include "platform/graphics/painter.h"
 
+#include <fstream>
+
 #include "platform/graphics/material.h"
 #include "platform/graphics/shader.h"
 #include "platform/graphics/sprite.h"
 #include "platform/graphics/texture.h"
 #include "platform/graphics/window.h"
+#include "platform/math/random.h"
+#include "platform/runtime/application.h"
 #include "support/pixel_test.h"
 
 namespace {
@@ -129,6 +133,19 @@ TEST_F(PainterTest, BadShadersSayWhere) {
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(HasSubstr("Broken"), HasSubstr("0:3("))));
 }
 
+TEST_F(PainterTest, EveryShaderOfTheAppCompiles) {
+  for (const char* name : {"Unlit", "UI/Default", "Unlit/Texture", "Toon", "Dot", "Square", "Copy", "Outline"}) {
+    EXPECT_EQ(Shader::Stock(name)->Check().Error(), "") << name;
+  }
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(Application::ProgramFolder() / "../../assets")) {
+    if (entry.path().extension() != ".shader") continue;
+    std::ostringstream text;
+    text << std::ifstream(entry.path()).rdbuf();
+    EXPECT_EQ((*Shader::Parse(entry.path(), text.str()))->Check().Error(), "") << entry.path();
+  }
+}
+
 TEST_F(PainterTest, ASmallDrawingOfAFinePictureIsItsMean) {
   Picture stripes(512, 512, Pixel::From(kBlack));
   for (int x = 0; x < 512; x += 8) stripes.Paste(Picture(2, 512, Pixel::From(kWhite)), {x, 0});
@@ -157,7 +174,8 @@ TEST_F(PainterTest, ATracedSpriteLooksLikeItsWholeRectangle) {
   const auto draw = [&](const Sprite& sprite) {
     Painter painter(large);
     painter.Clear(kWhite);
-    painter.DrawSprite(sprite, Compose({0.5f, 0.5f, 0}, FromEuler({0, 0, 17}), Vec3(1)), {1, 1, 1, 0.8f}, Material::Default());
+    painter.DrawSprite(sprite, Compose({0.5f, 0.5f, 0}, FromEuler({0, 0, 17}), Vec3(1)), {1, 1, 1, 0.8f},
+                       Material::Default());
     return large->Read();
   };
   const Shared<Sprite> sprite = Resources().Load<Sprite>("Disc");

@@ -10,7 +10,8 @@ TEST_F(LineRendererTest, ALineHasItsWidthInLocalOrWorldSpace) {
   MakeFlatCamera();
   const auto line = Make(R"({"position": [0, 3], "LineRenderer":
       {"points": [[-6, 0], [0, 0], [0, 0], [6, 0]], "width": 2, "widthCurve": {"keys": [1, 0], "blend": "Linear"},
-       "color": "#ff0000"}})")->GetComponent<LineRenderer>();
+       "color": "#ff0000"}})")
+                        ->GetComponent<LineRenderer>();
   EXPECT_THAT(Shown(-5, 3.7f), IsColor("#ff0000"));
   EXPECT_THAT(Shown(-6.7f, 3), IsColor("#ff0000")) << "its end is round";
   EXPECT_THAT(Shown(-6.9f, 3.8f), IsColor("#ffffff"));
@@ -26,7 +27,8 @@ TEST_F(LineRendererTest, ItsTextureRepeatsAlongIt) {
   Picture dashes(20, 4, Pixel::From(kBlack));
   dashes.Paste(Picture(10, 4), {10, 0});
   AddPicture("Dashes", dashes);
-  Make(R"({"LineRenderer": {"points": [[-8, 0], [8, 0]], "width": 1, "tileLength": 4, "material": {"texture": "Dashes"}}})");
+  Make(
+      R"({"LineRenderer": {"points": [[-8, 0], [8, 0]], "width": 1, "tileLength": 4, "material": {"texture": "Dashes"}}})");
   for (const float x : {-7, 1, 5}) {
     EXPECT_THAT(Shown(x, 0), IsColor("#000000")) << x;
     EXPECT_THAT(Shown(x + 2, 0), IsColor("#ffffff")) << x;

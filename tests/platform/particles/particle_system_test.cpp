@@ -84,7 +84,8 @@ TEST_F(ParticleSystemTest, AStopInAParentsHookHoldsAgainstAutoPlay) {
 }
 
 TEST_F(ParticleSystemTest, ASeedRepeatsAPlay) {
-  const auto system = System(R"("autoPlay": false, "loop": false, "burst": 3, "speed": [1, 5], "shape": {"kind": "Sphere"})");
+  const auto system =
+      System(R"("autoPlay": false, "loop": false, "burst": 3, "speed": [1, 5], "shape": {"kind": "Sphere"})");
   const auto play = [&] {
     system->Clear();
     system->Play();
