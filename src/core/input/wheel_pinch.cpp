@@ -29,7 +29,8 @@ std::vector<Finger> WheelPinch::Advance() {
   const bool isTurning = std::abs(pending) > kSettled;
 
   if (!isDown) {
-    if (!isTurning) return {};
+    // A frame without fingers lets the last pinch end.
+    if (std::exchange(hasJustLifted, false) || !isTurning) return {};
     isDown = true;
     gap = kStartGap;
     const float margin = kStartGap * Screen::Height();
@@ -40,6 +41,7 @@ std::vector<Finger> WheelPinch::Advance() {
   // Fingers that can go no further lift, and take hold again for what is left.
   if (!isTurning || gap <= kSmallestGap || gap >= kLargestGap) {
     isDown = false;
+    hasJustLifted = true;
     return Fingers(FingerPhase::Ended);
   }
   const float next = Clamp(gap + pending * kShareFollowedPerFrame, kSmallestGap, kLargestGap);

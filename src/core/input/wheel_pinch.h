@@ -18,6 +18,7 @@ class WheelPinch final {
   std::vector<Finger> Fingers(FingerPhase phase) const;
 
   bool isDown = false;
+  bool hasJustLifted = false;
   Vec2 center;
   float gap = 0;      // between the fingers, in screen heights
   float pending = 0;  // what the wheel has asked for and the gap has not yet followed

@@ -15,6 +15,7 @@ void RemoteFileStore::Keep(const char* title, const std::string& name, const cha
   file.description = "template remote config";
   file.isOnDisk = Files::Exists(file.path);
   Log::Info("{} Config URL::{}", title, file.url);
+  if (const Status made = Files::CreateFolder(file.path.parent_path()); !made) Log::Warning("{}", made.Error());
   StartTask(file.Refresh([](const std::string&) { return true; }));
 }
 
