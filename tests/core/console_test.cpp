@@ -36,8 +36,9 @@ class Console : public ServicesTest {
 TEST_F(Console, RunsATypedLineOnceAndSuggestsForAnUnknownOne) {
   Run(" echo a  b ");
   Run("HELP");
-  EXPECT_THAT(Lines(), ElementsAre("", "<color=#BBB>>  echo a  b </color>", "<b>a  b</b>", "<color=#BBB>> HELP</color>",
-                                   "<color=#FBB><b>'HELP' is not a recognised command, did you mean help.</b></color>"));
+  EXPECT_THAT(Lines(),
+              ElementsAre("", "<color=#BBB>>  echo a  b </color>", "<b>a  b</b>", "<color=#BBB>> HELP</color>",
+                          "<color=#FBB><b>'HELP' is not a recognised command, did you mean help.</b></color>"));
   EXPECT_TRUE(WasLogged("Console: a  b"));
   EXPECT_EQ(TakeErrors().size(), 1);
 

@@ -1,10 +1,11 @@
+#include "platform/device/device.h"
+
 #include <thread>
 
 #include "core/core_test.h"
 #include "core/device/device_gallery.h"
 #include "core/device/permissions.h"
 #include "core/utils/miscellaneous_extensions.h"
-#include "platform/device/device.h"
 #include "platform/graphics/texture.h"
 
 namespace {

@@ -46,9 +46,10 @@ TEST_F(StartUp, MakesItsServicesInOrderAndOnlyOnce) {
 TEST_F(StartUp, LogsItsStepsAndShipsWithoutConsoleOrReviewRequests) {
   ChangeScene();
   const std::string log = *Files::ReadText(Profile::Folder() / "Log.txt");
-  EXPECT_THAT(log, testing::ContainsRegex("^..:..:.. \\[INFO\\] -  \\*\\*\\* Vantel - Now:.*App.Deployment: production.*"
-                                          "Should HIDE the debug console.*Scene Changed from  to Before \n.*"
-                                          "Scene Changed from Before to After \n"));
+  EXPECT_THAT(log,
+              testing::ContainsRegex("^..:..:.. \\[INFO\\] -  \\*\\*\\* Vantel - Now:.*App.Deployment: production.*"
+                                     "Should HIDE the debug console.*Scene Changed from  to Before \n.*"
+                                     "Scene Changed from Before to After \n"));
   EXPECT_EQ(logged.front(), "ConsoleView Initialized");
   EXPECT_FALSE(FindObject("DebugConsole"));
   EXPECT_FALSE(FindComponent<VantelInAppReviewController>());
