@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/audio/audio_vo.h"
 #include "plain/text_steps.h"
 #include "platform/base/strings.h"
 #include "sound/effect.h"
@@ -12,9 +13,6 @@ namespace AssetCompiler {
 namespace {
 
 constexpr float kVoiceLevel = -12;  // dB
-
-const std::map<std::string_view, std::string> kVoiceFolders = {
-    {"en-US", "Audio/VO/"}, {"zh-CN", "Audio/Vo_cn/"}, {"zh-TW", "Audio/Vo_tw/"}};
 
 void AddSound(Plan& plan, const Path& source, Place place, Fingerprint key, std::function<Sound()> make) {
   place.path += ".ogg";
@@ -37,8 +35,8 @@ void PlanVoiceScript(Plan& plan, const Path& file) {
   for (const auto& [name, translations] : script.AsObject()) {
     plan.GetProblems().Guard(file, [&] {
       RequireAllLanguages(translations, fmt::format("the voice line \"{}\"", name));
-      for (const auto& [language, folder] : kVoiceFolders) {
-        PlanVoiceLine(plan, file, language, translations[language].AsText(), {folder + name});
+      for (const std::string_view language : kLanguages) {
+        PlanVoiceLine(plan, file, language, translations[language].AsText(), {AudioVO::FolderOf(language) + name});
       }
     });
   }
