@@ -46,12 +46,17 @@ Status CreateContext() {
   return {};
 }
 
+/// Left to itself, the library would end up offscreen when there is no display, where nobody could see or end the app.
+const char* VideoDrivers(const WindowOptions& options) {
+  if (options.offscreen) return "offscreen";
+  if (const char* chosen = SDL_getenv("SDL_VIDEODRIVER")) return chosen;
+  return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM";
+}
+
 Status Start(const WindowOptions& options) {
-  // Without a display the window system would fall back on drawing offscreen, where nobody could see or end the app.
-  const bool offscreenAsked = options.offscreen || SDL_getenv("SDL_VIDEODRIVER");
-  if (SDL_VideoInit(options.offscreen ? "offscreen" : nullptr) != 0) return Fail("No display: {}", SDL_GetError());
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (!offscreenAsked && (driver == "offscreen" || driver == "dummy")) return Fail("No display to open a window on");
+  // The other way to a context, GLX, ends the process when it fails.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  if (SDL_VideoInit(VideoDrivers(options)) != 0) return Fail("No display to open a window on: {}", SDL_GetError());
 
   float dpi = 0;
   if (options.offscreen || SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0 || !std::isfinite(dpi)) dpi = 0;
