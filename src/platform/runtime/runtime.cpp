@@ -25,11 +25,15 @@ namespace {
 /// After a stall, game time goes on as if only this long had passed.
 constexpr double kLongestFrame = 1.0 / 3;
 
+/// When every stepped run begins: a Monday.
+constexpr auto kSteppedMorning = std::chrono::sys_days(std::chrono::year(2026) / 3 / 9) + std::chrono::hours(10);
+
 }  // namespace
 
 Result<std::unique_ptr<Runtime>> Runtime::Start(RuntimeOptions options) {
   AddPlatformTypes(Types());
   Random() = RandomSource(options.stepped ? options.seed : std::random_device()());
+  if (options.stepped) Time::SetWallClock(kSteppedMorning);
   for (const std::filesystem::path& folder : options.dataFolders) {
     Resources().Mount(std::make_shared<FolderSource>(folder / "resources"));
   }
