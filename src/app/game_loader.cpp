@@ -22,6 +22,8 @@
 #include "platform/runtime/application.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
+#include "ui/dialogs/dialog_service.h"
+#include "ui/navigation/ui_manager_service.h"
 
 using namespace Quorrin;
 using Configuration::Local::ConfigurationService;
@@ -45,6 +47,8 @@ void CreateMessagingChannels() {
 
 void CreateUIServices() {
   ServiceContainer::AddService<Inputs::IHardwareButtonService>(Ozzet::Inputs::OzzetHardwareButtonService::Instance());
+  ServiceContainer::AddService<Vantel::UI::Common::UIManagerService>(Vantel::UI::Common::UIManagerService::Instance());
+  ServiceContainer::AddService<UI::IDialogService>(Vantel::UI::Dialogs::DialogService::Instance());
 }
 
 void CreateGestureService() {
