@@ -4,6 +4,7 @@
 #include "platform/canvas/canvas_types.h"
 #include "platform/graphics/graphics_types.h"
 #include "platform/particles/particle_types.h"
+#include "platform/physics/physics_types.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/schema.h"
 
@@ -14,4 +15,5 @@ void AddPlatformTypes(TypeList& types) {
   AddGraphicsTypes(types);
   AddCanvasTypes(types);
   AddParticleTypes(types);
+  AddPhysicsTypes(types);
 }

@@ -11,6 +11,7 @@
 #include "platform/graphics/window.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
+#include "platform/physics/physics.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/host_services.h"
 #include "platform/runtime/window_events.h"
@@ -87,7 +88,7 @@ void Runtime::Step(double seconds, Drawing drawing) {
   Lifecycle::RunStartHooks();
   while (Time::NextFixedStep()) {
     Lifecycle::RunFixedUpdates();
-    // Physics.
+    Physics::Step();
     Tasks::Resume(TaskPhase::FixedStep);
   }
 
