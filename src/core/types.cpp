@@ -5,6 +5,7 @@
 #include "core/device/app_store_handler.h"
 #include "core/gate/age_gate_view.h"
 #include "core/input/hardware_button_services.h"
+#include "core/input/raycast_services.h"
 #include "core/insights/in_app_review_controller.h"
 #include "core/insights/vantel_insights.h"
 #include "core/language/language_controller.h"
@@ -27,6 +28,7 @@ void AddCoreTypes(TypeList& types) {
   types.Add<Core::ServiceUpdater, Ozzet::Tutorial::Tutorial, UI::ConsoleView>();
   types.Add<Inputs::HardwareButtonService, Vantel::Inputs::VantelHardwareButtonService,
             Ozzet::Inputs::OzzetHardwareButtonService>();
+  types.Add<RaycastService>();
   types.Add<S3RemoteConfig, S3RemoteConfigEditor, OzzetRemoteConfig>();
   types.Add<Insights::AgeGateView, Insights::AppStoreHandler>();
   types.Add<VantelInsights, VantelInAppReviewController>();
