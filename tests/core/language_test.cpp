@@ -9,6 +9,7 @@
 #include "platform/canvas/image.h"
 #include "platform/graphics/sprite.h"
 #include "platform/storage/localisation.h"
+#include "platform/storage/settings.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ TEST_F(Languages, EveryDialogStringHasATermOfItsOwn) {
     EXPECT_TRUE(terms.insert(GetLocalisedKey(value)).second) << name;
     EXPECT_EQ(Localisation::HasTerm(GetLocalisedKey(value)), value != DialogString::SupportEmailAddress) << name;
   }
-  EXPECT_THAT(GetLocalisedString(DialogString::SupportEmailAddress), HasSubstr("@"));
+  Settings::Set("Support.EmailAddress", "help@example.org");
+  EXPECT_EQ(GetLocalisedString(DialogString::SupportEmailAddress), "help@example.org");
   EXPECT_EQ(GetLocalisedKey(static_cast<DialogString>(99)), "Dialog/dialog_default");
 }
 

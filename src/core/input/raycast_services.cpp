@@ -39,7 +39,9 @@ void RaycastServiceBase::SetCamera(const Ref<Camera>& newCamera) {
   hittableLayers = camera->cullingMask;
 }
 
-Ray RaycastServiceBase::GetRayFromScreenPosition(Vec2 screenPosition) const { return camera->ScreenRay(screenPosition); }
+Ray RaycastServiceBase::GetRayFromScreenPosition(Vec2 screenPosition) const {
+  return camera->ScreenRay(screenPosition);
+}
 
 std::optional<RaycastHit> RaycastServiceBase::CastFrom(Vec2 screenPosition) {
   if (!camera) SetCamera(Camera::Main());
