@@ -2,17 +2,21 @@
 
 #include <map>
 
+#include "core/input/raycast_services.h"
+#include "core/services/service_container.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/canvas.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/screen.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/scenes.h"
 
 namespace Journey {
 namespace {
 
 const Vec2 kLayout{1920, 1080};
+constexpr float kReach = 500;
 
 std::optional<Vec2> ParsePair(std::string_view text) {
   const std::vector<std::string> parts = Split(text, ',');
@@ -35,7 +39,18 @@ bool HasPath(const SceneObject& object, const std::vector<std::string>& path) {
   return step == path.rend();
 }
 
-Ref<SceneObject> HitAt(Vec2 point) { return Canvas::HitAt(point); }
+/// What a finger meets first: a control, or else a collider.
+Ref<SceneObject> HitAt(Vec2 point) {
+  if (const Ref<SceneObject> control = Canvas::HitAt(point)) return control;
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return nullptr;
+  const Ray ray = camera->ScreenRay(point);
+  if (!Physics::Raycast(ray, kReach)) return nullptr;
+  const auto touches = ServiceContainer::GetService<Quorrin::Inputs::IInputRaycastService>()
+                           .As<Vantel::Core::Vantel_InputRaycastService>();
+  const auto hit = Physics::Raycast(ray, kReach, touches ? touches->HittableLayers() : camera->cullingMask);
+  return hit ? hit->object : nullptr;
+}
 
 Rect AreaOf(const SceneObject& object) {
   if (const Ref<RectTransform> rect = object.GetRectTransform()) return rect->WorldRect();
@@ -44,7 +59,9 @@ Rect AreaOf(const SceneObject& object) {
 
   const Vec3 position = object.GetTransform()->Position();
   Bounds box{position, position};
-  if (const Ref<Renderer> renderer = object.GetComponentInChildren<Renderer>()) {
+  if (const Ref<Collider> collider = object.GetComponentInChildren<Collider>(); collider && collider->IsEnabled()) {
+    box = collider->WorldBounds();
+  } else if (const Ref<Renderer> renderer = object.GetComponentInChildren<Renderer>()) {
     box = renderer->WorldBounds();
   }
   const float depth = box.Center().z;

@@ -105,6 +105,7 @@ class Vantel_InputRaycastService final : public Quorrin::Inputs::RaycastServiceB
 
   /// Holds until the next `SetCamera`.
   void SetLayerMask(LayerMask mask) { hittableLayers = mask; }
+  LayerMask HittableLayers() const { return hittableLayers; }
   /// What the finger held before gets no release.
   void ForceCurrentObject(const Ref<SceneObject>& sceneObject, int touchID) override;
   /// Forgets what the fingers hold, too.
