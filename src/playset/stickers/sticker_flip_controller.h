@@ -1,0 +1,38 @@
+#pragma once
+
+#include "content/data/sticker_data.h"
+#include "platform/assets/resources.h"
+
+inline namespace Engine {
+class Material;
+}
+
+namespace Vantel::Playset {
+
+class StickerController;
+
+/// Turns a sticker to face left or right by mirroring it, with all that stands on it.
+class StickerFlipController final {
+ public:
+  /// The material slot of the painting.
+  static constexpr size_t kFaceSlot = 2;
+
+  StickerFlipController(StickerController& sticker, Shared<Material> stickerMaterial,
+                        Shared<Material> customMirroredMaterial);
+
+  Data::StickerFacing CurrentDirection() const { return currentDirection; }
+  bool IsMirrored() const { return currentDirection != originalDirection; }
+  void SetFacingDirection(Data::StickerFacing newDirection);
+
+  void SetStickerFrontMaterial(bool isMirrored);
+  void OverrideMirroredMaterial(Shared<Material> material) { customMirroredMaterial = std::move(material); }
+
+ private:
+  StickerController& sticker;
+  Data::StickerFacing originalDirection;  // that of the page
+  Data::StickerFacing currentDirection;
+  Shared<Material> stickerMaterial;
+  Shared<Material> customMirroredMaterial;  // keeps numbers and letters readable
+};
+
+}  // namespace Vantel::Playset
