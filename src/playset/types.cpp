@@ -1,3 +1,9 @@
 #include "playset/types.h"
 
-void AddPlaysetTypes(TypeList& types) {}
+#include "playset/interactables/prop_types.h"
+#include "playset/stickers/sticker_types.h"
+
+void AddPlaysetTypes(TypeList& types) {
+  AddStickerTypes(types);
+  AddPropTypes(types);
+}
