@@ -7,6 +7,7 @@
 #include "ui/navigation/menu_controller.h"
 #include "ui/navigation/panel_group_controller.h"
 #include "ui/navigation/ui_manager_service.h"
+#include "ui/tiles/tile_types.h"
 #include "ui/widgets/widget_types.h"
 
 void AddUiTypes(TypeList& types) {
@@ -16,4 +17,5 @@ void AddUiTypes(TypeList& types) {
   types.Add<ModalView, DialogView, ErrorDialogView, UserDialogView, LanguagesDialogView, LanguageItem>();
   types.Add<GoToStoreReviewDialog, EmailSupportDialog, ContactUsDialogView>();
   AddWidgetTypes(types);
+  AddTileTypes(types);
 }

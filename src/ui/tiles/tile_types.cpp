@@ -1,0 +1,16 @@
+#include "ui/tiles/tile_types.h"
+
+#include "platform/scene/schema.h"
+#include "ui/downloads/asset_bundle_download_controller.h"
+#include "ui/downloads/asset_bundle_downloader.h"
+#include "ui/tiles/ip_button.h"
+#include "ui/tiles/load_on_demand_button.h"
+#include "ui/tiles/load_on_demand_controller.h"
+#include "ui/tiles/tile_list.h"
+
+void AddTileTypes(TypeList& types) {
+  using namespace Vantel::UI::Common;
+  types.Add<IPButton, LoadOnDemandButton, LoadOnDemandController, RecyclingLoadOnDemandButtonScrollRect>();
+  types.Add<Vantel::UI::DownloadCover, Trisk::Core::UI::AssetBundleDownloader,
+            Vantel::Core::AssetBundles::AssetBundleDownloadController>();
+}
