@@ -1,6 +1,7 @@
 #include "journey/player.h"
 
 #include "app/app.h"
+#include "journey/monkey.h"
 #include "platform/base/names.h"
 #include "platform/base/strings.h"
 #include "platform/base/time.h"
@@ -88,6 +89,8 @@ bool Player::PlaySetUp(const std::string& verb, Words& words) {
     Time::SetWallClock(std::chrono::system_clock::time_point(sinceEpoch));
   } else if (verb == "device") {
     SetDeviceFact(words);
+  } else if (verb == "allow" && words.TakeIf("errors")) {
+    witness.AllowAllButExceptions();
   } else if (verb == "allow" && words.TakeIf("error")) {
     witness.AllowError(words.Take());
   } else {
@@ -165,6 +168,10 @@ void Player::PlayOther(const std::string& verb, Words& words, const Script& body
     TakeShot(words.Take());
   } else if (verb == "list") {
     fmt::print("{}", ListTouchable());
+  } else if (verb == "monkey") {
+    Monkey monkey(Random().Bits(), [this](int count) { Frames(count); });
+    monkey.Play(static_cast<int>(words.TakeNumber()));
+    fmt::print("{}\n", monkey.Report());
   } else if (verb == "repeat") {
     for (double left = words.TakeNumber(); left > 0; --left) Play(body);
   } else if (verb == "until") {

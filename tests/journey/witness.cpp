@@ -122,6 +122,7 @@ Status Witness::CheckErrors() const {
 
 void Witness::OnLog(LogKind kind, const std::string& line) {
   lines.push_back(line);
+  if (onlyExceptionsFail && kind != LogKind::Exception) return;
   const bool isAllowed = std::ranges::any_of(allowed, [&](const std::string& text) { return Holds(line, text); });
   if (kind != LogKind::Info && kind != LogKind::Warning && !isAllowed) errors.push_back(line);
 }

@@ -24,6 +24,7 @@ class Witness final : public Tracked {
   void Forget();
   void NotePlace(const std::string& target) { places[target] = *Target(target).Place(); }
   void AllowError(std::string text) { allowed.push_back(std::move(text)); }
+  void AllowAllButExceptions() { onlyExceptionsFail = true; }
   /// Fails for the errors and exceptions that were neither expected nor allowed.
   Status CheckErrors() const;
 
@@ -34,6 +35,7 @@ class Witness final : public Tracked {
   std::vector<std::string> lines;
   std::vector<std::string> errors;
   std::vector<std::string> allowed;
+  bool onlyExceptionsFail = false;
   size_t soundsForgotten = 0;
   std::map<std::string, Vec2> places;
 };
