@@ -1,3 +1,5 @@
 #include "app/scene_rules.h"
 
-std::vector<SceneRule> AllSceneRules() { return {}; }
+#include "playset/scene/playset_rules.h"
+
+std::vector<SceneRule> AllSceneRules() { return {Vantel::Playset::CheckPlayset}; }
