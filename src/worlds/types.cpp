@@ -1,3 +1,5 @@
 #include "worlds/types.h"
 
-void AddWorldTypes(TypeList& types) {}
+#include "worlds/carnival/carnival_types.h"
+
+void AddWorldTypes(TypeList& types) { AddCarnivalTypes(types); }
