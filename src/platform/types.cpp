@@ -1,5 +1,6 @@
 #include "platform/types.h"
 
+#include "platform/animation/animation_types.h"
 #include "platform/audio/audio_source.h"
 #include "platform/canvas/canvas_types.h"
 #include "platform/graphics/graphics_types.h"
@@ -16,4 +17,5 @@ void AddPlatformTypes(TypeList& types) {
   AddCanvasTypes(types);
   AddParticleTypes(types);
   AddPhysicsTypes(types);
+  AddAnimationTypes(types);
 }

@@ -3,6 +3,8 @@
 #include <random>
 #include <thread>
 
+#include "platform/animation/animator.h"
+#include "platform/animation/tween_handle.h"
 #include "platform/assets/asset_source.h"
 #include "platform/audio/audio.h"
 #include "platform/canvas/canvas.h"
@@ -98,7 +100,8 @@ void Runtime::Step(double seconds, Drawing drawing) {
   TimedCalls::RunDue();
   Tasks::Resume(TaskPhase::Update);
 
-  // Animation and tweens.
+  Animator::AnimateAll();
+  Tweens::Update();
 
   Lifecycle::RunLateUpdates();
   Lifecycle::RunStartHooks();
