@@ -5,6 +5,6 @@ uniform float _Zoom = 1.0;
 #pragma fragment
 vec4 Shade() {
   vec4 shape = Texel() * color;
-  vec4 thumbnail = Sample(_Texture, (uv1 - 0.5) / _Zoom + 0.5);
+  vec4 thumbnail = Sample(_Texture, Tiled((uv1 - 0.5) / _Zoom + 0.5, _Texture_ST));
   return vec4(mix(shape.rgb, thumbnail.rgb, thumbnail.a), shape.a);
 }

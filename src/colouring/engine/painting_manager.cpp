@@ -41,7 +41,8 @@ void PaintingManager::OnCreated() {
   view.emplace(paintingCamera);
 
   const float dpi = Screen::Dpi();
-  drawMovementPixelThreshold = dpi > 0 ? std::max(1.0f, std::floor(dpi / kReferenceDpi * kStrokePixels)) : kStrokePixels;
+  drawMovementPixelThreshold =
+      dpi > 0 ? std::max(1.0f, std::floor(dpi / kReferenceDpi * kStrokePixels)) : kStrokePixels;
 }
 
 void PaintingManager::Start() {

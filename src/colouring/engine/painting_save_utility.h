@@ -24,8 +24,8 @@ class PaintingSaveUtility final : public Component {
   static bool WriteImages(const Shared<Texture>& userDrawing, const Shared<Texture>& lineArt,
                           const std::string& stickerId);
 
-  /// Flips what lies under the mask's leftmost shape about that shape's middle, so that it reads right on a sticker that
-  /// has turned round. None, with a logged error, when the sizes differ.
+  /// Flips what lies under the mask's leftmost shape about that shape's middle, so that it reads right on a sticker
+  /// that has turned round. None, with a logged error, when the sizes differ.
   static std::optional<Picture> MirrorTexture(const Picture& input, const Picture& mirrorMask);
 
  private:

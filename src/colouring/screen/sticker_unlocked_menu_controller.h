@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/audio/audio_source_asset.h"
+#include "platform/math/geometry.h"
 #include "ui/navigation/menu_controller.h"
 
 inline namespace Engine {
