@@ -120,3 +120,8 @@ Rect Fit(Int2 screen, Int2 window) {
 
 }  // namespace Window
 }  // namespace Engine
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver stays loaded, or the leak checker would take what its globals hold for lost.
+extern "C" int dlclose(void*) { return 0; }
+#endif

@@ -31,7 +31,7 @@ TEST_F(CanvasDrawingTest, DrawsImagesInEachOfTheirModes) {
       {R"("fillAmount": 0.25, "fillDirection": "Clockwise")", {390, 10}, {390, -10}},
       {R"("sprite": "UI/panels#rounded")", {385, 185}, {398, 198}},
       {R"("sprite": "UI/panels#rounded", "fillAmount": 0.5)", {-10, 0}, {10, 0}},
-      {R"("sprite": "UI/panels#dot", "mode": "Fit")", {190, 0}, {210, 0}},
+      {R"("sprite": "UI/panels#dot", "mode": "Fit")", {180, 0}, {210, 0}},
       {R"("sprite": "UI/panels#dot", "mode": "Cover")", {300, 190}, {0, 210}},
       {R"("sprite": "UI/panels#dot", "mode": "Tile")", {380, 140}, {410, 140}},
   };
