@@ -7,6 +7,7 @@
 #include "playset/interactables/tap_reactions.h"
 #include "playset/interactables/triggerable_effects.h"
 #include "playset/interactables/triggerable_motions.h"
+#include "playset/interactables/user_drawings.h"
 #include "playset/interactables/wobbles.h"
 #include "playset/lighting/color_lights.h"
 #include "playset/lighting/switched_lights.h"
@@ -19,11 +20,12 @@ void AddPropTypes(TypeList& types) {
   types.Add<PlayParticlesOnTapInteractable, PlaySoundOnTapInteractable, CycleSoundOnTapInteractable>();
   types.Add<PoseCycleInteractable, SwapTexturesOnTapInteractable>();
   types.Add<TriggerableAudioSourceAsset, TriggerableAudioSourceAssetSequence, CycleAudioOnTap>();
-  types.Add<TriggerableParticles, TriggerableChangeParticleColor, ToggleParticle>();
+  types.Add<TriggerAnimation, TriggerableParticles, TriggerableChangeParticleColor, ToggleParticle>();
   types.Add<TriggerableSquash, VineGrower, RandomTriggerableObject, SwapObject, RotationStatesComponent,
             SwapMaterials>();
   types.Add<DoorContainer, DoorPivot, BedBounceInteractable, BedWobbler>();
   types.Add<CloudScroller, TextureScroller, Texture_Scroller_EF, ShaderTimer>();
+  types.Add<CustomizablePlaysetStickerController, Interactables::UserDrawing>();
   types.Add<Paths::WayPath, Paths::PathFollowerController, Music::MusicPerRegion, Music::ObservableRenderer>();
 
   using namespace Lighting;

@@ -1,5 +1,6 @@
 #include "playset/interactables/triggerable_effects.h"
 
+#include "platform/animation/animator.h"
 #include "platform/particles/particle_system.h"
 #include "platform/scene/schema.h"
 #include "platform/scene/template.h"
@@ -16,6 +17,18 @@ void PlayOn(const Ref<AudioSourceAsset>& source, std::string_view id) {
 WithChildren Reach(bool withChildren) { return withChildren ? WithChildren::Yes : WithChildren::No; }
 
 }  // namespace
+
+void TriggerAnimation::Describe(Schema<TriggerAnimation>& schema) {
+  schema.Field("animator", &TriggerAnimation::animator);
+  schema.Field("triggerName", &TriggerAnimation::triggerName);
+  schema.Field("audioSourceAsset", &TriggerAnimation::audioSourceAsset);
+  schema.Field("audioId", &TriggerAnimation::audioId);
+}
+
+void TriggerAnimation::Trigger() {
+  animator->SetTrigger(triggerName);
+  PlayOn(audioSourceAsset, audioId);
+}
 
 void TriggerableAudioSourceAsset::Describe(Schema<TriggerableAudioSourceAsset>& schema) {
   schema.Field("source", &TriggerableAudioSourceAsset::source);

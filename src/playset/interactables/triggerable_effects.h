@@ -5,6 +5,7 @@
 #include "playset/interactables/tappable_interactable.h"
 
 inline namespace Engine {
+class Animator;
 class ParticleSystem;
 class Template;
 }  // namespace Engine
@@ -12,6 +13,18 @@ class Template;
 // Sounds and effects that taps on other props set off. Those that go through a list do nothing while it is empty.
 
 namespace Vantel::Playset {
+
+class TriggerAnimation final : public TriggerableObject {
+ public:
+  static void Describe(Schema<TriggerAnimation>& schema);
+  void Trigger() override;
+
+ private:
+  Ref<Animator> animator;
+  std::string triggerName;
+  Ref<AudioSourceAsset> audioSourceAsset;  // optional
+  std::string audioId;
+};
 
 class TriggerableAudioSourceAsset final : public TriggerableObject {
  public:
