@@ -18,16 +18,27 @@ TweenHandle Change(const Ref<Transform>& target, Get get, Set set, const Value& 
 }
 
 /// Replaces the offset that it gave last with a new one.
-using Shift = void (*)(Transform& target, const Vec3& last, const Vec3& next);
+using Shift = std::function<void(Transform& target, const Vec3& last, const Vec3& next)>;
 
 void ShiftPosition(Transform& target, const Vec3& last, const Vec3& next) {
   target.SetLocalPosition(target.LocalPosition() - last + next);
 }
-void ShiftRotation(Transform& target, const Vec3& last, const Vec3& next) {
-  target.SetLocalRotation(target.LocalRotation() * glm::conjugate(FromEuler(last)) * FromEuler(next));
-}
 void ShiftScale(Transform& target, const Vec3& last, const Vec3& next) {
   target.SetLocalScale(target.LocalScale() - last + next);
+}
+
+/// Turns cannot be taken back in any order, so all that shake one target at a time add up their angles first.
+Shift RotationShift(const Ref<Transform>& target) {
+  using Entry = std::pair<Ref<Transform>, std::weak_ptr<Vec3>>;
+  static std::vector<Entry> sums;
+  std::erase_if(sums, [](const Entry& entry) { return entry.second.expired(); });
+  const auto known = std::ranges::find(sums, target, &Entry::first);
+  const std::shared_ptr<Vec3> sum = known == sums.end() ? std::make_shared<Vec3>() : known->second.lock();
+  if (known == sums.end()) sums.emplace_back(target, sum);
+  return [sum](Transform& place, const Vec3& last, const Vec3& next) {
+    const Quat rest = place.LocalRotation() * glm::conjugate(FromEuler(*sum));
+    place.SetLocalRotation(rest * FromEuler(*sum += next - last));
+  };
 }
 
 /// Goes from rest through the offsets and back to rest, at even times.
@@ -105,7 +116,7 @@ TweenHandle Tweens::ShakePosition(const Ref<Transform>& target, float duration, 
 }
 
 TweenHandle Tweens::ShakeRotation(const Ref<Transform>& target, float duration, const ShakeSettings& settings) {
-  return Shake(target, ShiftRotation, duration, settings);
+  return Shake(target, RotationShift(target), duration, settings);
 }
 
 TweenHandle Tweens::ShakeScale(const Ref<Transform>& target, float duration, const ShakeSettings& settings) {

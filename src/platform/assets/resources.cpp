@@ -29,7 +29,9 @@ struct ChainGuard {
   }
   ~ChainGuard() { --length; }
 
-  static inline thread_local int length = 0;
+  // With a smaller alignment, mold 1.10 now and then lays the thread's data into a page that is not mapped, and the
+  // program cannot start.
+  alignas(64) static inline thread_local int length = 0;
 };
 
 }  // namespace

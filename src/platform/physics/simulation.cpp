@@ -95,6 +95,7 @@ class Simulation {
   /// Parents must come before their children.
   void Step(const std::vector<Rigidbody*>& dynamic) {
     Read(dynamic);
+    DropPartedContacts();
     const std::vector<std::unique_ptr<btTypedConstraint>> constraints = Constraints();
     int steps = 1;
     for (const Rigidbody* body : dynamic) {
@@ -106,6 +107,7 @@ class Simulation {
     for (const auto& constraint : constraints) world.removeConstraint(constraint.get());
 
     for (Rigidbody* body : dynamic) SolidOf(*body).WriteBody(*body);
+    for (const Touch& touch : touches) touching.emplace_back(touch.first, touch.second);
   }
 
  private:
@@ -133,6 +135,16 @@ class Simulation {
     for (Rigidbody* body : dynamic) Keep(bodies, earlierBodies, body->Activation()).ReadBody(*body, parts[body]);
   }
 
+  /// Bullet would hold on to the contacts of a pair that has been told to pass through each other since.
+  void DropPartedContacts() {
+    const bool parted = std::ranges::any_of(std::exchange(touching, {}), [](const auto& pair) {
+      return pair.first && pair.second && !pair.first->Meets(*pair.second);
+    });
+    for (int index = 0; parted && index < dispatcher.getNumManifolds(); ++index) {
+      dispatcher.getManifoldByIndexInternal(index)->clearManifold();
+    }
+  }
+
   /// Made anew for each step, so that a joint's fields and bodies can change at any time.
   std::vector<std::unique_ptr<btTypedConstraint>> Constraints() {
     std::vector<std::unique_ptr<btTypedConstraint>> constraints;
@@ -151,6 +163,7 @@ class Simulation {
   btSequentialImpulseConstraintSolver solver;
   World world{&dispatcher, &broadphase, &solver, &configuration};
   Solids obstacles, bodies;
+  std::vector<std::pair<Ref<Collider>, Ref<Collider>>> touching;
 };
 
 std::optional<Simulation> simulation;
