@@ -57,7 +57,8 @@ void TweenState::Advance(double time) {
     if (!apply) apply = begin();
     const float fraction = Progress(static_cast<float>(within), static_cast<float>(duration));
     const bool backwards = loopKind == LoopKind::Yoyo && loop % 2 == 1;
-    apply(Eased(ease, backwards ? 1 - fraction : fraction) + (loopKind == LoopKind::Incremental ? loop : 0));
+    const float way = Eased(ease, backwards ? 1 - fraction : fraction);
+    Guarded([&] { apply(way + (loopKind == LoopKind::Incremental ? loop : 0)); });
   }
 
   if (!ends || killed) return;

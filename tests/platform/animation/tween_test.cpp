@@ -86,6 +86,14 @@ TEST_F(TweenTest, ItEndsSilentlyWhenKilledOrItsTargetIsGone) {
   EXPECT_EQ(marks, "spared");
 }
 
+TEST_F(TweenTest, ASetterThatThrowsDoesNotKeepItRunning) {
+  const Delegate<float> set = [](float) { throw std::runtime_error("stuck"); };
+  const TweenHandle tween = Tweens::Value(Make("{}"), 0, 1, 0.1f, set);
+  Pass(0.2);
+  EXPECT_FALSE(tween.IsRunning());
+  EXPECT_FALSE(TakeErrors().empty());
+}
+
 TEST_F(TweenTest, OverlappingShakesAndPunchesLeaveNothingBehind) {
   const auto thing = Thing();
   for (int round = 0; round < 3; ++round) {
