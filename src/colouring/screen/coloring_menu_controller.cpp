@@ -41,6 +41,7 @@ void ColoringMenuController::Describe(Schema<ColoringMenuController>& schema) {
   schema.Field("decBtn", &Self::decBtn);
   schema.Field("colorInTheLinesToggle", &Self::colorInTheLinesToggle);
   schema.Method("OnColorInLinesToggle", &Self::OnColorInLinesToggle);
+  schema.Method("SetupForScannedImage", &Self::SetupForScannedImage);
   schema.Method("OnUndoButton", &Self::OnUndoButton);
   schema.Method("OnRedoButton", &Self::OnRedoButton);
   schema.Method("OnAddButton", &Self::OnAddButton);
@@ -68,7 +69,13 @@ void ColoringMenuController::Update() {
 
 void ColoringMenuController::TutorialSwitchBrushAndColor() { toolPicker->TutorialSwitchBrushAndColor(); }
 
+void ColoringMenuController::SetupForScannedImage() {
+  toolPicker->scannedPictureLayout = true;
+  colorInTheLinesToggle->Object()->SetActive(false);
+}
+
 void ColoringMenuController::OnColorInLinesToggle() {
+  if (toolPicker->scannedPictureLayout) return;
   PlaySystemSFX(SystemSFX::UI_Button_Press);
   paintingManager->tool.ColorInTheLines = colorInTheLinesToggle->IsOn();
 }

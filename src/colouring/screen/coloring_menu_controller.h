@@ -29,6 +29,8 @@ class ColoringMenuController final : public Vantel::UI::Common::MenuController {
   void BackButton() override { OnBackButton(); }
   void OnUpdateAddDecButtonStatus();
   void TutorialSwitchBrushAndColor();
+  /// Before the panel starts: leaves out all that needs a page's regions or its own colours.
+  void SetupForScannedImage();
 
   /// The page in its own colours, which the magic colour paints with. It is read when the panel starts.
   Shared<Texture> BaseArtTexture;

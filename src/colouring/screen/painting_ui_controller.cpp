@@ -40,6 +40,9 @@ constexpr float kMusicFadeSeconds = 1;
 constexpr int kFirstMaskedStep = 2;
 // The brush list counts as scrolled to its end from here on.
 constexpr float kEndOfBrushList = 0.07f;
+// Its bobbing turns round well short of that, and rests at each turn.
+constexpr float kLowestBob = 0.2f;
+constexpr float kBobRestSeconds = 0.1f;
 
 template <class Message>
 void QueueAgain(const std::shared_ptr<Message>& message) {
@@ -69,6 +72,10 @@ void PaintingUIController::Describe(Schema<PaintingUIController>& schema) {
   schema.Field("colorInTheLinesOverlay2", &PaintingUIController::colorInTheLinesOverlay2);
   schema.Field("brushScrollView", &PaintingUIController::brushScrollView);
   schema.Field("tutorialMasks", &PaintingUIController::tutorialMasks);
+  schema.Field("svAnimeSpeed", &PaintingUIController::svAnimeSpeed);
+  schema.Field("svAnimeOffset", &PaintingUIController::svAnimeOffset);
+  schema.Method("RunScrollViewAnime", &PaintingUIController::RunScrollViewAnime);
+  schema.Method("OnDrag", &PaintingUIController::OnDrag);
   schema.Method("onColorInTheLinesYes", &PaintingUIController::onColorInTheLinesYes);
   schema.Method("onColorInTheLinesDone", &PaintingUIController::onColorInTheLinesDone);
 }
@@ -270,7 +277,24 @@ void PaintingUIController::SetBrushListScrolls(bool scrolls) {
   brushScrollView->StopMovement();
 }
 
+Task PaintingUIController::BobBrushList(float delay) {
+  co_await RealSeconds(delay);
+  isScrollViewPlayAnime = Tutorial::Get()->IsCurrentState(TutorialState::Step_7);
+  const float lowest = std::max(1 - 2 * svAnimeOffset, kLowestBob);
+
+  for (bool movingUp = false; isScrollViewPlayAnime;) {
+    const float position = brushScrollView->NormalizedPosition().y + (movingUp ? svAnimeSpeed : -svAnimeSpeed);
+    brushScrollView->SetNormalizedPosition(position, /*axis=*/1);
+    if (movingUp ? position >= 1 : position <= lowest) {
+      movingUp = !movingUp;
+      co_await Seconds(kBobRestSeconds);
+    }
+    co_await NextFrame();
+  }
+}
+
 void PaintingUIController::FinishScrollingStep() {
+  isScrollViewPlayAnime = false;
   SetTutorialMaskActive(7, false);
   Tutorial::Get()->NextStep();
   SetTutorialMaskActive(8, true);

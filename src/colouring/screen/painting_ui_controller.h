@@ -44,6 +44,8 @@ class PaintingUIController final : public Common::CanvasController {
   /// For the steps 2 to 11 of the guided tutorial. Showing a mask also prepares the tools for its step.
   void SetTutorialMaskActive(int step, bool isActive);
   void UpdateColoringMenuAddDecButton();
+  /// After so many seconds the brush list bobs, to show at step 7 that it scrolls, until the child drags it.
+  void RunScrollViewAnime(float waitRime) { StartTask(BobBrushList(waitRime)); }
 
   PaintingSceneInputData PaintingData;
 
@@ -68,6 +70,8 @@ class PaintingUIController final : public Common::CanvasController {
 
   void SetBrushListScrolls(bool scrolls);
   void FinishScrollingStep();
+  Task BobBrushList(float delay);
+  void OnDrag() { isScrollViewPlayAnime = false; }
 
   Ref<ColoringMenuController> coloringMenu;
   Ref<StickerUnlockedMenuController> stickerUnlockedOverlay;
@@ -75,8 +79,12 @@ class PaintingUIController final : public Common::CanvasController {
   Ref<SceneObject> colorInTheLinesOverlay1, colorInTheLinesOverlay2;
   Ref<ScrollView> brushScrollView;
   std::vector<Ref<SceneObject>> tutorialMasks;  // from step 2 on
+  // How the brush list bobs, in shares of its range.
+  float svAnimeSpeed = 0.005f;  // each frame
+  float svAnimeOffset = 0.2f;
 
   Common::MenuStateMachine state;
+  bool isScrollViewPlayAnime = false;
   std::shared_ptr<Data::StickerData> record;  // none when the page could not be opened
   std::string fromScene;
   std::shared_ptr<Common::ColoringNavigationBroadcast> coloringNavigationMessage;

@@ -78,7 +78,8 @@ void ToolPicker::SwitchBrush(int index) {
   } else {
     OfferColors();
   }
-  for (size_t color = brush.allowMagicColor ? kMagicColor : kMagicColor + 1; color < colorButtonViews.size(); ++color)
+  const bool offersMagic = brush.allowMagicColor && !scannedPictureLayout;
+  for (size_t color = offersMagic ? kMagicColor : kMagicColor + 1; color < colorButtonViews.size(); ++color)
     colorButtonViews[color]->Object()->Parent()->SetActive(brush.layerData.layerType != LayerType::Eraser);
 
   Tool().BrushName = brush.name;
@@ -159,6 +160,7 @@ void ToolPicker::CreateBrushesSwatch() {
   for (int index = 0; index < std::ssize(brushes); ++index) {
     const Ref<SceneObject> button = Instantiate(brushViewTemplate, brushScrollView);
     button->SetName(brushes[index].name);
+    button->SetActive(!scannedPictureLayout || brushes[index].layerData.layerType != LayerType::FillTool);
     brushViews.push_back(button->GetComponent<BrushView>());
     const auto pick = [this, index] {
       PlaySystemSFX(SystemSFX::Painting_Brush_Select);
@@ -173,6 +175,7 @@ void ToolPicker::CreateColorSwatch() {
     const auto button = CreateButton(colorSwatchTemplate, colorScrollView, index, &ToolPicker::SwitchBrushColor);
     if (index == kMagicColor) {
       button->ShowMagicColor(*colorTemplates);
+      button->Object()->Parent()->SetActive(!scannedPictureLayout);
     } else {
       button->ShowColor(colorTemplates->Colors[index]);
     }

@@ -32,6 +32,9 @@ class ToolPicker final : public Component {
   /// Picks what the tutorial's current step calls for.
   void TutorialSwitchBrushAndColor();
 
+  /// Set before `Build`, it leaves out the fill and the magic colour, for a picture without regions or colours.
+  bool scannedPictureLayout = false;
+
  private:
   void CreateBrushesSwatch();
   void CreateColorSwatch();

@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include <cerrno>
+
+#include "app/types.h"
+#include "colouring/colouring_test.h"
+#include "colouring/engine/painting_save_utility.h"
+#include "content/data/data_service_interface.h"
+#include "content/data/user_images.h"
+#include "core/services/player_pref_keys.h"
+#include "core/services/service_container.h"
+#include "platform/scene/rect_transform.h"
+#include "platform/graphics/texture.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+
+namespace {
+
+using namespace Vantel::Data;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Vantel::Painting::PaintingSaveUtility;
+
+class ScreenTest : public ColouringTest {
+ protected:
+  void FillForehead(int swatch) {
+    Pick("Fill");
+    Play(fmt::format("tap Colors/Swatch{}\ntap 960,780\nwait 0.1", swatch));
+  }
+
+  static Picture Saved(StickerImageType type, const std::string& id = kPipkin) {
+    const Shared<Texture> texture = DataServiceExtensions::TryLoadUserTexture(id, type);
+    return texture ? texture->Pixels() : Picture();
+  }
+
+  static bool HasAbout(const Picture& picture, Vec2 place, std::string_view colour) {
+    const Color off = picture.Sample(place) - *Color::Parse(colour);
+    return glm::length(Vec3(off.r, off.g, off.b)) < 0.08f;
+  }
+
+  static Ref<IVantelDataService> Records() { return ServiceContainer::GetService<IVantelDataService>(); }
+
+  /// Makes every write of files with this in their path fail.
+  static void FillDiskFor(std::string name) {
+    Files::SetFaultSource([name](FileOperation operation, const FilePath& path) {
+      return operation == FileOperation::Write && path.string().find(name) != std::string::npos ? ENOSPC : 0;
+    });
+  }
+
+  const Vec2 forehead{0.5f, 0.747f};
+  const Vec2 nose{0.5f, 0.585f};
+};
+
+TEST_F(ScreenTest, ASavedPageBecomesAStickerAndReopensWithItsColours) {
+  Open();
+  ASSERT_TRUE(Records()->GetStickerData(kPipkin)->IsStickerLocked());
+  FillForehead(5);
+  Play("key Escape\nexpect sound save_picture_1\ntap Yes\nexpect object GoPlay\nexpect sound congrat_");
+  Play("expect no object Done\nexpect pixel 960,760 \"#3a86ff\" within 0.3");
+  EXPECT_FALSE(Records()->GetStickerData(kPipkin)->IsStickerLocked());
+
+  for (const auto& [type, side] :
+       {std::pair{StickerImageType::UserComposite, 1024}, std::pair{StickerImageType::UserUI_512, 512}}) {
+    const Picture picture = Saved(type);
+    ASSERT_EQ(picture.Size(), Int2(side));
+    EXPECT_TRUE(HasAbout(picture, forehead, "#3a86ff"));
+    EXPECT_TRUE(HasAbout(picture, nose, "#2b2140"));
+  }
+  EXPECT_FALSE(HasAbout(Saved(StickerImageType::UserColor), nose, "#2b2140")) << "the colours are kept without lines";
+  EXPECT_TRUE(Saved(StickerImageType::UserCompositeCustomMirrored).IsEmpty());
+
+  Open(kPipkin, "SCN_Playset");
+  Play("expect pixel 960,780 \"#3a86ff\"\ntap Save\nexpect touchable Done\nexpect no object GoPlay within 0");
+}
+
+TEST_F(ScreenTest, ASaveThatCannotBeWrittenSaysSoAndCanBeTriedAgain) {
+  Open();
+  FillForehead(5);
+  Play("tap Save\nexpect object GoPlay");
+
+  for (const char* file : {"UserColor", "UserComposite", "Manifest"}) {
+    SCOPED_TRACE(file);
+    Open();
+    FillForehead(1);
+    FillDiskFor(file);
+    Play("tap Save\nexpect error \"Could not save user image!\"\nexpect text space\nexpect no object GoPlay within 0");
+    Files::SetFaultSource({});
+    TakeErrors();
+    EXPECT_TRUE(HasAbout(Saved(StickerImageType::UserComposite), forehead,
+                         file == std::string("Manifest") ? "#ef476f" : "#3a86ff"));
+    Play("key Escape\nwait 1\nexpect pixel 960,780 \"#ef476f\"");
+  }
+  Play("tap Save\nexpect object GoPlay");
+}
+
+TEST_F(ScreenTest, APageWithAMirrorMaskAlsoSavesAMirroredComposite) {
+  Open();
+  const StickerList pages = Records()->GetOrderedStickerData(StickerDataOrder{});
+  const auto page = std::ranges::find_if(pages, [](const auto& one) { return one->isFree && one->hasMirrorMask; });
+  ASSERT_NE(page, pages.end());
+  const std::string id = (*page)->stickerID;
+
+  Open(id);
+  Play("tap Save\nexpect object GoPlay");
+  const Picture mirrored = Saved(StickerImageType::UserCompositeCustomMirrored, id);
+  EXPECT_EQ(mirrored.Size(), Int2(1024));
+  EXPECT_FALSE(mirrored == Saved(StickerImageType::UserComposite, id));
+}
+
+TEST_F(ScreenTest, MirroringFlipsTheMaskedColumnsButTheFirst) {
+  Picture input(8, 2), mask(8, 2, {0, 0, 0, 255});
+  for (int x = 0; x < 8; ++x) input.At(x, 0) = input.At(x, 1) = {static_cast<std::uint8_t>(x), 0, 0, 255};
+  EXPECT_TRUE(PaintingSaveUtility::MirrorTexture(input, mask) == input);
+  EXPECT_FALSE(PaintingSaveUtility::MirrorTexture(input, Picture(4, 4)));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No mask pixels"), HasSubstr("input is (8,2) mask is (4,4)")));
+
+  for (const int x : {2, 3, 4, 5, 7}) mask.At(x, 1) = {255, 255, 255, 255};
+  const Picture mirrored = PaintingSaveUtility::MirrorTexture(input, mask).value();
+  std::vector<int> reds;
+  for (const Pixel& pixel : mirrored.Pixels()) reds.push_back(pixel.r);
+  EXPECT_THAT(reds, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 4, 3, 2, 6, 7));
+}
+
+TEST_F(ScreenTest, TheHintOffersToStayInTheLinesOnce) {
+  Preferences::DeleteKey(PlayerPrefKeys::ColorInLinesShownAtLeastOncePrefString);
+  Open();
+  Play("shot hint_1\ntap LinesQuestion/Yes\nwait 0.1\nshot hint_2\ntap GotIt");
+  EXPECT_TRUE(Manager()->tool.ColorInTheLines);
+  Open();
+  Play("expect no object LinesQuestion within 0");
+}
+
+TEST_F(ScreenTest, TheTutorialLeadsFromTheEmptyPageToTheSticker) {
+  Preferences::SetInt(PlayerPrefKeys::TutotialState, 2);
+  Open();
+  Play("include colouring_tutorial.steps\nexpect pref Ozzet.Tutorial.State 11\nexpect touchable GoPlay");
+  EXPECT_TRUE(HasAbout(Saved(StickerImageType::UserColor), forehead, "#ff8a3d"));
+}
+
+TEST_F(ScreenTest, TheTutorialSurvivesALostFocusAndAFailedSave) {
+  Preferences::SetInt(PlayerPrefKeys::TutotialState, 2);
+  Open();
+  Play(R"(
+    tap Step2/Target
+    repeat 3
+      tap Step3/Target
+      wait 0.2
+    end
+    tap Step4/Target
+    tap Step5/Target
+    tap Step6/Target
+    expect pref Ozzet.Tutorial.State 7
+    focus off
+    focus on
+    expect object Step7
+    drag 1840,100 to 1840,880
+    tap Step8/Target
+    tap Step9/Target
+  )");
+  FillDiskFor("UserColor");
+  Play("tap Save\nexpect error \"Could not save user image!\"");
+  Files::SetFaultSource({});
+  TakeErrors();
+  Play("tap ErrorDialogView*/Ok\ntap Save\nexpect object Step11");
+}
+
+TEST_F(ScreenTest, ALeaningGridSpreadsItsFreeWidthOverItsRows) {
+  AddAllTypes(Types());
+  const Ref<SceneObject> grid = Make(R"({"Canvas": {}, "children": [{"size": [260, 300],
+    "PaintingCustomGridLayoutGroup": {"cellSize": 100, "maxSkewDistance": 100},
+    "children": [{"copies": [{}, {}, {}, {}, {}, {}]}]}]})")
+                                    ->Child(0);
+  Frames();
+  std::vector<float> lefts;
+  for (const Ref<SceneObject>& cell : grid->Children()) lefts.push_back(cell->GetRectTransform()->OffsetMin().x);
+  EXPECT_THAT(lefts, ElementsAre(0, 100, 30, 130, 60, 160));
+}
+
+}  // namespace
