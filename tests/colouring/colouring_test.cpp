@@ -21,6 +21,7 @@ void ColouringTest::SetUp() {
 }
 
 void ColouringTest::Open(const std::string& stickerID, const std::string& fromScene) {
+  // The scene takes its messages as it loads, so their channels must be there before the app starts.
   AddAllTypes(Types());
   GameLoader::InitializeGameLoader();
 
@@ -33,7 +34,8 @@ void ColouringTest::Open(const std::string& stickerID, const std::string& fromSc
   origin.fromScene = fromScene;
   MessagingManagerHelper::Queue(origin);
   if (std::exchange(started, true)) {
-    Scenes::Load(kPaintingScene);
+    UIManagerService::Instance()->Show(kPaintingScene, UITransition::DefaultCrossFade);
+    ASSERT_TRUE(PassUntil([earlier = Manager()] { return !earlier; }));
   } else {
     Start(kPaintingScene);
   }

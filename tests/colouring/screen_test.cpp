@@ -5,14 +5,17 @@
 #include "app/types.h"
 #include "colouring/colouring_test.h"
 #include "colouring/engine/painting_save_utility.h"
+#include "colouring/screen/coloring_menu_controller.h"
 #include "content/data/data_service_interface.h"
 #include "content/data/user_images.h"
+#include "content/packages/asset_manager_interface.h"
 #include "core/services/player_pref_keys.h"
 #include "core/services/service_container.h"
-#include "platform/scene/rect_transform.h"
 #include "platform/graphics/texture.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
+#include "platform/storage/localisation.h"
 #include "platform/storage/preferences.h"
 
 namespace {
@@ -107,6 +110,29 @@ TEST_F(ScreenTest, APageWithAMirrorMaskAlsoSavesAMirroredComposite) {
   const Picture mirrored = Saved(StickerImageType::UserCompositeCustomMirrored, id);
   EXPECT_EQ(mirrored.Size(), Int2(1024));
   EXPECT_FALSE(mirrored == Saved(StickerImageType::UserComposite, id));
+}
+
+TEST_F(ScreenTest, ADownloadedPageSpeaksTheLanguageAndBecomesASticker) {
+  Open();
+  const StickerList pages = Records()->GetOrderedStickerData(StickerDataOrder{});
+  const auto page = *std::ranges::find_if(pages, &StickerData::IsAssetBundle);
+  const auto assets = ServiceContainer::GetService<AssetBundles::IAssetManager>();
+  assets->DownloadAssetBundleAsync(page->AssetBundleName(), {}, {}, true);
+  ASSERT_TRUE(PassUntil([&] { return assets->IsAssetBundleAvailable(page->AssetBundleName()); }));
+
+  Localisation::SetLanguage("zh-TW");
+  Open(page->stickerID);
+  Play("expect playing Vo_tw/vo_\ntap Save\nexpect object GoPlay\nexpect object Figure");
+}
+
+TEST_F(ScreenTest, AScannedPictureHasNoFillAndNoMagicColour) {
+  Scenes::Loaded().Add({this, [](const std::string&) {
+                          FindComponent<Vantel::Painting::UI::ColoringMenuController>()->SetupForScannedImage();
+                        }});
+  Open();
+  Play("expect object Colors/Swatch1");
+  for (const char* part : {"Tools/Fill", "Colors/Swatch0", "InTheLines"})
+    Play(fmt::format("expect no object {} within 0", part));
 }
 
 TEST_F(ScreenTest, MirroringFlipsTheMaskedColumnsButTheFirst) {
