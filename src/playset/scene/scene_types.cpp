@@ -1,6 +1,7 @@
 #include "playset/scene/scene_types.h"
 
 #include "platform/scene/schema.h"
+#include "playset/scene/addon_room.h"
 #include "playset/scene/camera_bounds.h"
 #include "playset/scene/camera_controller.h"
 #include "playset/scene/camera_intro_animation.h"
@@ -18,4 +19,5 @@ void AddPlaysetSceneTypes(TypeList& types) {
   types.Add<CameraBounds, CameraController, CameraIntroAnimation>();
   types.Add<PlaysetCanvasController, PlaysetMenuController, DragHint>();
   types.Add<StickerSelectMenuController, StickerSelectButton, StickerControl>();
+  types.Add<AddonRoom, PlaysetAddonDownloadProgress>();
 }
