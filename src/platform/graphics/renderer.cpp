@@ -19,6 +19,7 @@ void Renderer::Describe(Schema<Renderer>& schema) {
   schema.Field("materials", &Renderer::materials);
   schema.Field("order", &Renderer::order);
   schema.Field("sortOffset", &Renderer::sortOffset);
+  schema.Field("becameVisible", &Renderer::becameVisible);
 }
 
 const std::vector<Renderer*>& Renderer::All() { return all; }

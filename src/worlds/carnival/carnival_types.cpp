@@ -3,6 +3,7 @@
 #include "platform/scene/schema.h"
 #include "worlds/carnival/gallery/blaster.h"
 #include "worlds/carnival/gallery/conveyor_belt.h"
+#include "worlds/carnival/lane/lane_types.h"
 #include "worlds/carnival/prizes/gallery_prizes.h"
 #include "worlds/carnival/prizes/midway_prizes.h"
 #include "worlds/carnival/prizes/wall_slot_scaler.h"
@@ -15,4 +16,5 @@ void AddCarnivalTypes(TypeList& types) {
   types.Add<OrbquestBlaster, OrbquestDart, OrbquestTarget, ConveyorBeltController, OrbquestLightBase>();
   types.Add<PrizePin, SeaLionPrize, WallSlotScaler, BaseOrbquestPrize>();
   types.Add<Orbquest::BananaPrize, Orbquest::PlanetPrize, Orbquest::SimplifiedCakePrize>();
+  AddLaneTypes(types);
 }
