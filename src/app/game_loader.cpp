@@ -17,6 +17,7 @@
 #include "core/services/service_container.h"
 #include "core/services/service_updater.h"
 #include "core/utils/core_extensions.h"
+#include "partner/core/partner_module.h"
 #include "platform/canvas/event_system.h"
 #include "platform/graphics/screen.h"
 #include "platform/runtime/application.h"
@@ -125,6 +126,7 @@ void GameLoader::AppSetup() {
   CreateMessagingChannels();
   ServiceContainer::AddService<IConfigurationService>(ConfigurationService::Instance());
   AssetBundles::Utility::DeploymentTarget = ConfigurationService::Instance()->DeploymentTarget();
+  Ozzet::StartPartnerModule(ConfigurationService::Instance()->DeploymentTarget());
   CreateUIServices();
   Insights::AgeGateHandlerFactory::ConstructService("AgeGateHandler");
   CreateGestureService();

@@ -96,6 +96,10 @@ void CrossSellBannerClicked(const std::string& bannerName) {
   Send("insights.cross_sell_banner_clicked", {{"advert_name", bannerName}});
 }
 
+void Login(const std::string& channel, const std::string& kind) {
+  Send("Login", {{"Channel", channel}, {"Kind", kind}});
+}
+
 void SplashScreenLoadingWindow(const std::string& wait) {
   Send("splash.screen.loading.windows.show", {{"wait", wait}});
 }

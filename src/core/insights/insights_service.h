@@ -39,6 +39,8 @@ void ParentCenterEntered();
 void ParentCenterGateSuccess();
 void CrossSellBannerEntered();
 void CrossSellBannerClicked(const std::string& bannerName);
+/// A partner account has logged in.
+void Login(const std::string& channel, const std::string& kind);
 void SplashScreenLoadingWindow(const std::string& wait);
 
 /// Reports the counters, and the whole weeks, days and minutes that have passed since these local times.

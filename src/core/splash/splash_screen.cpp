@@ -33,7 +33,8 @@ void SplashSequence::Start() {
 }
 
 void SplashSequence::Update() {
-  if (WantsToSkip()) Advance(0);
+  // While game time is stopped, presses are meant for whatever stopped it.
+  if (Time::Scale() > 0 && WantsToSkip()) Advance(0);
 }
 
 void SplashSequence::Advance(float waitTime) {
