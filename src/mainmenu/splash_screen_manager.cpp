@@ -1,0 +1,20 @@
+#include "mainmenu/splash_screen_manager.h"
+
+#include "core/splash/splash_screen.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/schema.h"
+
+void SplashScreenManager::Describe(Schema<SplashScreenManager>& schema) {
+  schema.Field("splashScreenView", &SplashScreenManager::splashScreenView);
+  schema.Field("loadingScreen", &SplashScreenManager::loadingScreen);
+  schema.Field("nextScene", &SplashScreenManager::nextScene);
+}
+
+void SplashScreenManager::OnCreated() {
+  splashScreenView->Complete().AddListener({this, &SplashScreenManager::OnSplashComplete});
+}
+
+void SplashScreenManager::OnSplashComplete() {
+  splashScreenView->Complete().RemoveListener({this, &SplashScreenManager::OnSplashComplete});
+  Scenes::Load(nextScene);
+}
