@@ -7,11 +7,10 @@
 #include "mainmenu/home/main_menu_controller.h"
 #include "mainmenu/main_menu_canvas_controller.h"
 #include "mainmenu/splash_screen_manager.h"
-#include "mainmenu/sway.h"
 #include "platform/scene/schema.h"
 
 void AddMainMenuTypes(TypeList& types) {
   using namespace Vantel::UI::MainMenu;
-  types.Add<SplashScreenManager, MainMenuCanvasController, MainMenuController, Sway>();
+  types.Add<SplashScreenManager, MainMenuCanvasController, MainMenuController>();
   types.Add<ColoringSelectMenuController, ColoringPageSelectButton, PlaysetSelectMenuController, PlaysetButton>();
 }

@@ -88,6 +88,7 @@ class PageReader final {
     StickerData record = ReadRecord(fields, world);
     if (!isNew) Refuse("the id \"{}\" is used twice", record.stickerID);
     const bool isDefaultUnlock = fields.Flag("unlocked");
+    const bool hasPortrait = fields.Flag("portrait");
     // A drawing for a playset is opened from there, without a word.
     const Json voice = record.type == StickerType::PlaysetDrawing ? Json() : fields.Required("voice");
     if (!voice.IsNull()) RequireAllLanguages(voice, "the voice line");
@@ -99,7 +100,7 @@ class PageReader final {
       if (isDefaultUnlock && (!record.isFree || record.hasMirrorMask)) {
         Refuse("a page that starts unlocked must be free, and have no unmirrored part");
       }
-      pages.push_back({catalogueFile, drawingFile, std::move(drawing), record, isDefaultUnlock, voice});
+      pages.push_back({catalogueFile, drawingFile, std::move(drawing), record, isDefaultUnlock, hasPortrait, voice});
     });
   }
 

@@ -17,6 +17,7 @@ struct Page {
   PageDrawing drawing;
   Vantel::Data::StickerData record;
   bool isDefaultUnlock = false;
+  bool hasPortrait = false;
   Json voice;  // by language
 };
 

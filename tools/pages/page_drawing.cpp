@@ -52,6 +52,8 @@ PageDrawing::PageDrawing(Bytes svgText) : text(std::move(svgText)) {
 
 Picture PageDrawing::Colored(int size) const { return Draw(text, size, kPaper, Unchanged); }
 
+Picture PageDrawing::Portrait(int size) const { return Draw(text, size, {}, Unchanged); }
+
 Picture PageDrawing::Blank(int size) const {
   return Draw(text, size, kPaper, [](pugi::xml_node shape) { return IsRegion(shape) ? "fill:white" : ""; });
 }
@@ -78,7 +80,7 @@ Picture PageDrawing::Colors() const {
 }
 
 Picture PageDrawing::Silhouette(int size) const {
-  Picture picture = Draw(text, size, {}, Unchanged);
+  Picture picture = Portrait(size);
   for (Pixel& pixel : picture.Pixels()) pixel = {255, 255, 255, pixel.a};
   return picture;
 }

@@ -17,6 +17,8 @@ class PageDrawing final {
 
   /// The page as it was drawn, on white.
   Picture Colored(int size) const;
+  /// The figure as it was drawn, on nothing.
+  Picture Portrait(int size) const;
   /// The page as a child first sees it: ink on white.
   Picture Blank(int size) const;
   /// The ink alone, on nothing.

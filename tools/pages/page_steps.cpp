@@ -30,6 +30,9 @@ Outputs DrawPage(const Page& page) {
   addTile(record.EmbeddedUIPath(), drawing.Blank(kTileSize));
   addTile(record.EmbeddedUIMaskPath(), drawing.Silhouette(kTileSize));
   if (record.hasMirrorMask) add(record.EmbeddedMirrorMaskPath(), drawing.MirrorMask());
+  if (page.hasPortrait) {
+    outputs.push_back({{"Portraits/" + page.drawingFile.stem().string() + ".png"}, drawing.Portrait(kTileSize).EncodePng()});
+  }
   if (page.isDefaultUnlock) {
     add(ReadyTilePath(record), drawing.Colored(kTileSize));
     add(ReadyColorsPath(record), drawing.Colors());
@@ -56,6 +59,7 @@ void PlanPages(Plan& plan) {
   for (const Page& page : pages) {
     Fingerprint key;
     key.AddCode("pages").Add(page.Package()).Add(page.record.meshPath()).Add(page.isDefaultUnlock ? "ready" : "");
+    key.Add(page.hasPortrait ? "portrait" : "");
     plan.Add({page.drawingFile, key.AddFile(page.drawingFile), [page] { return DrawPage(page); }});
     PlanVoice(plan, page);
   }

@@ -14,6 +14,7 @@
 #include "mainmenu/scrolling.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/scenes.h"
+#include "platform/base/strings.h"
 #include "platform/scene/schema.h"
 #include "platform/scene/template.h"
 #include "platform/storage/localisation.h"
@@ -119,7 +120,8 @@ Ref<IPButton> ColoringSelectMenuController::FindTab(const std::string& filter) c
 
 void ColoringSelectMenuController::SetUpTabs() {
   const std::set<std::string> newStickersIps = NewPages::Categories();
-  int ipButtonSortIndex = 1;  // The first place is kept for the festival.
+  const int front = Tabs().at(0)->Object()->SiblingIndex();
+  int ipButtonSortIndex = front + 1;  // Only the festival takes the very first place.
   for (const Ref<IPButton>& tab : Tabs()) {
     const std::string& filter = tab->IPFilterName;
     if (const int count = NewPages::CountOf(filter); count > 0) {
@@ -128,7 +130,7 @@ void ColoringSelectMenuController::SetUpTabs() {
     }
     if (newStickersIps.contains(filter)) {
       const bool isFestival = filter == NewPages::FestivalPack;
-      tab->Object()->SetSiblingIndex(isFestival ? 0 : ipButtonSortIndex++);
+      tab->Object()->SetSiblingIndex(isFestival ? front : ipButtonSortIndex++);
       if (isFestival && newIpButton.empty()) newIpButton = filter;
     }
     const auto onTap = [this, tab] {

@@ -89,7 +89,9 @@ void PlaysetSelectMenuController::OnEnabled() {
 
 void PlaysetSelectMenuController::ShowMenu(float transitionTime) {
   MenuController::ShowMenu(transitionTime);
+  const bool isFirstShow = playsetButtons.empty();
   SetUpPlaysetButtons();
+  if (isFirstShow) ScrollRowTo(*playsetsScrollView, 0);
   AnnounceNewPlayset();
 }
 
@@ -174,6 +176,7 @@ void PlaysetSelectMenuController::OnBackButton() {
     Tutorial::Get()->NextStep();
     SetShown(tutorailMaskStep18, false);
     SetShown(tutorailSuccessedPage, true);
+    PlaySystemVO(SystemVo::AudioVO::ozzet_tutorial() + std::to_string(static_cast<int>(TutorialState::Finish)));
     return InstantDisable();
   }
   canvasController->OnBack();

@@ -15,6 +15,7 @@
 #include "mainmenu/main_menu_canvas_controller.h"
 #include "platform/math/random.h"
 #include "platform/scene/scenes.h"
+#include "platform/base/strings.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/localisation.h"
 #include "platform/storage/preferences.h"

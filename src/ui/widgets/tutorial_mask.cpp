@@ -11,6 +11,7 @@ void TutorialMask::Describe(Schema<TutorialMask>& schema) {
   schema.Field("Hole", &TutorialMask::Hole);
   schema.Field("target", &TutorialMask::target);
   schema.Field("MaskArray", &TutorialMask::MaskArray);
+  schema.Field("speaks", &TutorialMask::speaks);
   schema.Field("HandPanel", &TutorialMask::HandPanel);
   schema.Field("safeAreaAligned", &TutorialMask::safeAreaAligned);
   schema.Field("NewHandTutorial", &TutorialMask::NewHandTutorial);
@@ -18,7 +19,7 @@ void TutorialMask::Describe(Schema<TutorialMask>& schema) {
 
 void TutorialMask::Start() {
   if (NewHandTutorial) {
-    SpeakLine();
+    if (speaks) SpeakLine();
   } else if (HandPanel) {
     HandPanel->SetActive(false);
   }

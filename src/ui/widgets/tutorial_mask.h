@@ -24,5 +24,6 @@ class TutorialMask final : public Vantel::UI::Layout::SafeArea {
   Ref<RectTransform> target;                  // When set, the hole is centred on it.
   std::vector<Ref<RectTransform>> MaskArray;  // top, right, bottom, left, each anchored to its edge
   Ref<SceneObject> HandPanel;
+  bool speaks = true;  // Clear it where the screen says the line itself.
   SafeAreaAligned safeAreaAligned = SafeAreaAligned::None;
 };
