@@ -81,10 +81,10 @@ void MainMenuCanvasController::OnBack() {
 
 void MainMenuCanvasController::ExitWithPrompt() {
   using namespace Quorrin::UI;
-  ServiceContainer::GetService<IDialogService>()->ShowUserDialog(
-      GetLocalisedString(DialogString::PromptBeforeQuit), DialogButtonOptions::NoYes, [](DialogResult answer) {
-        if (answer == DialogResult::Yes) Application::Quit();
-      });
+  ServiceContainer::GetService<IDialogService>()->ShowUserDialog(GetLocalisedString(DialogString::PromptBeforeQuit),
+                                                                 DialogButtonOptions::NoYes, [](DialogResult answer) {
+                                                                   if (answer == DialogResult::Yes) Application::Quit();
+                                                                 });
 }
 
 }  // namespace Vantel::UI::MainMenu

@@ -31,7 +31,8 @@ Outputs DrawPage(const Page& page) {
   addTile(record.EmbeddedUIMaskPath(), drawing.Silhouette(kTileSize));
   if (record.hasMirrorMask) add(record.EmbeddedMirrorMaskPath(), drawing.MirrorMask());
   if (page.hasPortrait) {
-    outputs.push_back({{"Portraits/" + page.drawingFile.stem().string() + ".png"}, drawing.Portrait(kTileSize).EncodePng()});
+    outputs.push_back(
+        {{"Portraits/" + page.drawingFile.stem().string() + ".png"}, drawing.Portrait(kTileSize).EncodePng()});
   }
   if (page.isDefaultUnlock) {
     add(ReadyTilePath(record), drawing.Colored(kTileSize));

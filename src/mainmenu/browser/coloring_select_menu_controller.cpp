@@ -10,11 +10,11 @@
 #include "core/tutorial/tutorial.h"
 #include "mainmenu/browser/coloring_page_select_button.h"
 #include "mainmenu/browser/new_pages.h"
-#include "platform/canvas/button.h"
 #include "mainmenu/scrolling.h"
+#include "platform/base/strings.h"
+#include "platform/canvas/button.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/scenes.h"
-#include "platform/base/strings.h"
 #include "platform/scene/schema.h"
 #include "platform/scene/template.h"
 #include "platform/storage/localisation.h"
@@ -247,7 +247,8 @@ void ColoringSelectMenuController::PopulateColoringMenu(const std::string& filte
   const auto bind = [&](Ref<LoadOnDemandButton> tile, int index) {
     const std::shared_ptr<Data::StickerData> page = pages.at(index);
     tile->Object()->SetName(page->stickerID);
-    tile->GetComponent<Button>()->onClick.Add({this, [this, page, tile, isEng] { OnColoringPageButton(*page, *tile, isEng); }});
+    tile->GetComponent<Button>()->onClick.Add(
+        {this, [this, page, tile, isEng] { OnColoringPageButton(*page, *tile, isEng); }});
     tile->ResetItem(index, loader, {this, &ColoringSelectMenuController::OnButtonLoaded}, page,
                     MenuState::MainColoringPageSelectMenu);
     tile->RefreshAssetBundleDownloaderData();

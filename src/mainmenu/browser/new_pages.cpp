@@ -42,7 +42,8 @@ void MarkOpened(Data::StickerData& page) {
 
   const auto festival = NewlyStickerCountDic.find(FestivalPack);
   const auto isThePage = [&](const auto& other) { return other->stickerID == page.stickerID; };
-  if (festival != NewlyStickerCountDic.end() && festival != own && std::ranges::any_of(PagesOf(FestivalPack), isThePage)) {
+  if (festival != NewlyStickerCountDic.end() && festival != own &&
+      std::ranges::any_of(PagesOf(FestivalPack), isThePage)) {
     --festival->second;
   }
   Log::Info("NewlyStickerCountDic change value - Key:{}; New Count: {}", own->first, own->second);

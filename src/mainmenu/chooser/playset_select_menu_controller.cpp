@@ -40,7 +40,8 @@ constexpr float kMusicFadeTime = 0.25f;  // seconds
 Ref<Data::IVantelDataService> Records() { return ServiceContainer::GetService<Data::IVantelDataService>(); }
 
 /// The free ones first.
-std::vector<std::shared_ptr<Data::PlaysetData>> ReorderPlaysetData(std::vector<std::shared_ptr<Data::PlaysetData>> list) {
+std::vector<std::shared_ptr<Data::PlaysetData>> ReorderPlaysetData(
+    std::vector<std::shared_ptr<Data::PlaysetData>> list) {
   std::ranges::stable_partition(list, &Data::PlaysetData::isFree);
   return list;
 }
@@ -58,7 +59,8 @@ bool IsOnDevice(const Data::PlaysetData& record) {
 
 void AnnounceNewPlayset() {
   if (Preferences::GetInt(PlayerPrefKeys::NewPlaysetUnlocked) != 1) return;
-  PlaySystemVO(Random().Value() <= 0.5f ? SystemVo::AudioVO::info_new_playset_1() : SystemVo::AudioVO::info_new_playset_3());
+  PlaySystemVO(Random().Value() <= 0.5f ? SystemVo::AudioVO::info_new_playset_1()
+                                        : SystemVo::AudioVO::info_new_playset_3());
   Preferences::SetInt(PlayerPrefKeys::NewPlaysetUnlocked, 0);
   Preferences::Save();
 }
@@ -132,7 +134,8 @@ void PlaysetSelectMenuController::AddDownloadCover(const PlaysetButton& button, 
   cover->OverlayImage->sprite = button.playsetImage->sprite;
 }
 
-void PlaysetSelectMenuController::OnPlaysetUnlockedButton(const std::string& playsetName, const std::string& sceneName) {
+void PlaysetSelectMenuController::OnPlaysetUnlockedButton(const std::string& playsetName,
+                                                          const std::string& sceneName) {
   const auto record = Records()->GetPlaysetData(playsetName);
   if (!record) return Log::Error("Playset [{}] is unrecognized!", playsetName);
   if (!IsOnDevice(*record)) return Download(playsetName);

@@ -13,9 +13,9 @@
 #include "core/services/service_container.h"
 #include "core/tutorial/tutorial.h"
 #include "mainmenu/main_menu_canvas_controller.h"
+#include "platform/base/strings.h"
 #include "platform/math/random.h"
 #include "platform/scene/scenes.h"
-#include "platform/base/strings.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/localisation.h"
 #include "platform/storage/preferences.h"
@@ -86,7 +86,8 @@ void MainMenuController::ShowMenu(float transitionTime) {
   ColoringLanguage->setlanguage(Localisation::CurrentCode());
   PlaySetsLanguage->setlanguage(Localisation::CurrentCode());
   MenuController::ShowMenu(transitionTime);
-  if (const auto review = FindComponent<Vantel::Core::Insights::VantelInAppReviewController>()) review->ShowInAppReview();
+  if (const auto review = FindComponent<Vantel::Core::Insights::VantelInAppReviewController>())
+    review->ShowInAppReview();
   ServiceContainer::GetService<IAudioManagementService>()->StopSystemVO();
 }
 
