@@ -58,7 +58,9 @@ bool OzzetNetwork::Command(const std::string& url, const std::optional<Form>& fo
 }
 
 Task OzzetNetwork::WaitForRequest(WebRequest request, Handler handler) {
+  ++running;
   co_await request;
+  --running;
   OzzetLoading::SetVisible(false);
   handler(checkResponse(request), request);
 }

@@ -62,6 +62,8 @@ class OzzetNetwork final : public OzzetSingleton<OzzetNetwork> {
   /// The callback runs when the notice is closed, or when the answer holds none.
   bool SendNotice(const std::string& gameName, const std::string& lang, Delegate<> callback);
 
+  /// Whether any request still waits for its answer.
+  bool IsBusy() const { return running > 0; }
   /// The record of the last account answer.
   const OzzetMember& Member() const { return mMember; }
   /// Drops the cookie and the member, so that no later request is made in the old account's name.
@@ -91,6 +93,7 @@ class OzzetNetwork final : public OzzetSingleton<OzzetNetwork> {
   HttpHeaders cookieHeaders;
   OzzetMember mMember;
   Delegate<> noticeCallback;
+  int running = 0;
   int session = 0;  // counts logouts, so that an answer for an earlier account is dropped
 };
 
