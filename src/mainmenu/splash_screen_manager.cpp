@@ -1,6 +1,7 @@
 #include "mainmenu/splash_screen_manager.h"
 
 #include "core/splash/splash_screen.h"
+#include "partner/net/ozzet_server.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/schema.h"
 
@@ -17,4 +18,5 @@ void SplashScreenManager::OnCreated() {
 void SplashScreenManager::OnSplashComplete() {
   splashScreenView->Complete().RemoveListener({this, &SplashScreenManager::OnSplashComplete});
   Scenes::Load(nextScene);
+  Ozzet::OzzetServer::Get()->SendLog(Ozzet::LogSave::LOGIN);
 }

@@ -10,6 +10,7 @@ namespace Ozzet {
 namespace {
 
 using namespace testing;
+using Engine::Ref;
 using namespace std::chrono_literals;
 
 constexpr char kUnsent[] = "Ozzet.MemberData.LogSave";
@@ -48,9 +49,9 @@ TEST_F(GameServer, RequestsWaitForOneIdWhichReplacesThatOfAnotherServer) {
   OzzetServer::Get()->SendLog(LogSave::ACTENTER, "7");
 
   EXPECT_EQ(Await("/fastozzetidget")[0].body, "gameid=vantel&equiptype=Android&channel=appstore&savetime=" + made);
-  EXPECT_EQ(Await("/logsave")[0].Field("data"),
-            R"({"ozzetid":"c1&x","equiptype":"Android","channel":"appstore","savetime":[")" + made +
-                R"("],"actid":"7"})");
+  EXPECT_EQ(
+      Await("/logsave")[0].Field("data"),
+      R"({"ozzetid":"c1&x","equiptype":"Android","channel":"appstore","savetime":[")" + made + R"("],"actid":"7"})");
   EXPECT_THAT(Await("/versionget")[0].body,
               StartsWith("ozzetid=c1%26x&gameid=vantel&country=cn&channel=appstore&annver=&actver="
                          "&language=zh-Hans-CN&ver="));
@@ -62,8 +63,8 @@ TEST_F(GameServer, EachKindOfLogAddsItsFieldsOrIsRefused) {
   using enum LogSave;
   const Ref<OzzetServer> client = OzzetServer::Get();
   const std::pair<LogSave, std::optional<std::string>> logs[] = {
-      {LOGIN, {}},     {LOGIN, {}},     {INSTALL, {}}, {ACTDRAWOK, "7<::>12"}, {ACTDRAWOK, "7"},
-      {ADClick, ""},   {ADSave, "ad"},  {ACTTIME, {}}, {ShareClick, "unused"}, {ACTDRAWDOWNLOAD, "1<::>2<::>3"}};
+      {LOGIN, {}},   {LOGIN, {}},    {INSTALL, {}}, {ACTDRAWOK, "7<::>12"}, {ACTDRAWOK, "7"},
+      {ADClick, ""}, {ADSave, "ad"}, {ACTTIME, {}}, {ShareClick, "unused"}, {ACTDRAWDOWNLOAD, "1<::>2<::>3"}};
   for (const auto& [kind, data] : logs) client->SendLog(kind, data);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ACTDRAWOK"), HasSubstr("ACTTIME"), HasSubstr("ACTDRAWDOWNLOAD")));
   client->SetTimer();

@@ -12,6 +12,7 @@ namespace Ozzet {
 namespace {
 
 using namespace testing;
+using Engine::Ref;
 
 class AccountService : public PartnerTest {
  protected:

@@ -52,7 +52,8 @@ void PartnerTest::Settle() {
 std::vector<SeenRequest> PartnerTest::Await(std::string_view path, size_t count) {
   Settle();
   std::vector<SeenRequest> seen = server.Requests(path);
-  if (seen.size() != count) throw std::runtime_error(fmt::format("{} requests at {}, not {}", seen.size(), path, count));
+  if (seen.size() != count)
+    throw std::runtime_error(fmt::format("{} requests at {}, not {}", seen.size(), path, count));
   return seen;
 }
 

@@ -12,6 +12,7 @@ namespace Ozzet {
 namespace {
 
 using namespace testing;
+using Engine::Ref;
 using OzzetTextConst::S;
 
 class WindowKit : public AppTest {
@@ -81,8 +82,8 @@ TEST_F(WindowKit, AMissingTemplateIsLoggedAndGivesNoWindow) {
 }
 
 TEST_F(WindowKit, TheTableTellsHowLongAgoAndSpellsWhatItLacks) {
-  constexpr std::pair<int, const char*> kMinutesAgo[] = {{-5, "1minute(s) ago"},    {59, "59minute(s) ago"},
-                                                         {60, "1hour(s) ago"},      {43199, "29day(s) ago"},
+  constexpr std::pair<int, const char*> kMinutesAgo[] = {{-5, "1minute(s) ago"},     {59, "59minute(s) ago"},
+                                                         {60, "1hour(s) ago"},       {43199, "29day(s) ago"},
                                                          {525599, "12month(s) ago"}, {525600, "1year(s) ago"}};
   for (const auto& [minutes, text] : kMinutesAgo) {
     EXPECT_EQ(OzzetTextConst::AfterTime(DateTime::Now() - std::chrono::minutes(minutes)), text);
