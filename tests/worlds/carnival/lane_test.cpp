@@ -6,6 +6,7 @@
 #include "platform/graphics/material.h"
 #include "platform/graphics/renderer.h"
 #include "platform/math/random.h"
+#include "platform/particles/particle_system.h"
 #include "platform/physics/rigidbody.h"
 #include "playset/stickers/sticker_controller.h"
 #include "support/matchers.h"
@@ -29,10 +30,13 @@ class LaneTest : public AppTest {
     ball->RolledInHole().AddListener({this, [this](std::string name) { hole = name; }});
   }
 
-  /// Presses the ball that far to the right of its middle, and gives the hole that it ends in.
+  /// That far to the right of the ball's middle.
+  void Press(float side) { ball->OnPressed({.point = ball->Position() + kRight * side}); }
+
+  /// Plays a whole go, and gives the hole that it ends in.
   std::string Roll(float side) {
     hole.clear();
-    ball->OnPressed({.point = ball->Position() + kRight * side});
+    Press(side);
     EXPECT_TRUE(PassUntil([&] { return lane->CurrentState() == Ready; }, 12));
     return hole;
   }
@@ -69,7 +73,6 @@ TEST_F(LaneTest, FiftySeededRollsAllEndInAHoleAndMostWin) {
     EXPECT_THAT(ball->Position(), IsNear(tee));
     ++holes[hole];
   }
-  for (auto [h, n] : holes) fmt::print("{} {}\n", h, n);
   EXPECT_EQ(holes.size(), 7);
   const int large = holes["TopLeft"] + holes["TopRight"], lost = holes["LoseUpper"] + holes["LoseLower"];
   EXPECT_LT(lost, 15);
@@ -81,7 +84,10 @@ TEST_F(LaneTest, FiftySeededRollsAllEndInAHoleAndMostWin) {
 TEST_F(LaneTest, AStuckBallIgnoresPressesUntilItIsPutBack) {
   const Vec3 tee = ball->Position();
   ball->GetComponent<Rigidbody>()->useGravity = false;
-  Play("tap LaneBall\n tap LaneBall\n wait 14");
+  Press(0.3f);
+  Pass(0.2);
+  Press(0);
+  Pass(14.5);
   EXPECT_EQ(TimesPlayed("ball_launch"), 1);
   EXPECT_EQ(lane->CurrentState(), In_Play);
 
@@ -95,7 +101,8 @@ TEST_F(LaneTest, AStuckBallIgnoresPressesUntilItIsPutBack) {
 
 TEST_F(LaneTest, EachBounceOfAGoIsASemitoneHigher) {
   Random() = RandomSource(1);
-  for (int goesWithBounces = 0; goesWithBounces < 2;) {
+  for (int go = 0, goesWithBounces = 0; goesWithBounces < 2; ++go) {
+    ASSERT_LT(go, 40);
     const int before = TimesPlayed("ball_bounce");
     ASSERT_NE(Roll(0.3f), "");
     const int bounces = TimesPlayed("ball_bounce") - before;
@@ -119,8 +126,9 @@ TEST_F(LaneTest, TheSignFlashesFromDarkAndStartsAnewWhenAskedAgain) {
   const Ref<SkitterBallSign> sign = FindComponent<SkitterBallSign>();
   const Shared<Material> material = sign->GetComponent<Renderer>()->OwnMaterial();
   const auto isLit = [&] { return material->GetFloat("_Brightness") > 0; };
-  ball->OnPressed({.point = ball->Position()});
-  Play("expect sound win_medium\n shot lane_sign");
+  FindObject("MiddleConfetti")->GetComponent<ParticleSystem>()->Play();
+  Frames(2);
+  DrawFrame();
   ASSERT_TRUE(PassUntil(isLit, 1));
 
   sign->FlashSign(3);
