@@ -120,7 +120,11 @@ Task DownloadCover::PollProgress() {
   do {
     ShowProgress(CheckDownloadStatus());
     co_await NextFrame();
-  } while (!AreAllOnDevice());
+  } while (!AreAllOnDevice() && (isDownloading || IsAnyUnderWay()));
+  if (!AreAllOnDevice()) {
+    ResetDownloadProgress();
+    co_return;
+  }
   HideCover();
   OnProgressFinished();
 }
