@@ -142,6 +142,7 @@ TEST_F(MainMenuTest, WithoutANetworkACoveredPageSaysSoAndStaysCovered) {
     expect touchable Pages/*crocodile_01
     expect count Pages/Cover 2
     expect count Pages/Progress 0)");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no internet")));
 }
 
 }  // namespace
