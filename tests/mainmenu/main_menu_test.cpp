@@ -97,8 +97,8 @@ TEST_F(MainMenuTest, OnlyTilesInViewHoldAPicture) {
 TEST_F(MainMenuTest, ADamagedPaintingCostsOnlyItsOwnTile) {
   using namespace Vantel::Data;
   StartAtHome();
-  ASSERT_TRUE(Files::WriteText(DataServiceExtensions::GetFullUserImagePath(kTutorialStickerID, StickerImageType::UserUI_512),
-                               "no picture"));
+  ASSERT_TRUE(Files::WriteText(
+      DataServiceExtensions::GetFullUserImagePath(kTutorialStickerID, StickerImageType::UserUI_512), "no picture"));
   Play("allow error pipkin_03 \n tap ColoringButton \n wait 0.5");
   EXPECT_THAT(TilesWithAPicture(), ElementsAre(1, 2, 3));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("pipkin_03")));
@@ -110,7 +110,8 @@ TEST_F(MainMenuTest, TheBrowserFindsAPageInAFarCategory) {
   const auto records = ServiceContainer::GetService<Vantel::Data::IVantelDataService>();
   const auto last = Vantel::Data::StickerSorter::ReorderWithNewFirst(records->GetStickerDataForFilter("vexor")).back();
   Menu()->coloringSelectMenu->SetMenuPosition(last->stickerID);
-  Play("wait 0.2 \n expect object vexor/Selected \n expect touchable Tabs/vexor \n expect touchable " + last->stickerID);
+  Play("wait 0.2 \n expect object vexor/Selected \n expect touchable Tabs/vexor \n expect touchable " +
+       last->stickerID);
 }
 
 TEST_F(MainMenuTest, TheEnglishOnlyNoticeShowsOnceForThreeSeconds) {

@@ -15,5 +15,5 @@ void AddTileTypes(TypeList& types) {
   types.Add<Vantel::UI::DownloadCover, Trisk::Core::UI::AssetBundleDownloader,
             Vantel::Core::AssetBundles::AssetBundleDownloadController>();
   types.Add<Vantel::UI::ProgressOverlay, Vantel::Core::UI::DownloadProgress, Vantel::Core::UI::DownloadProgressOverlay,
- Trisk::Core::UI::DownloadProgressOverlay>();
+            Trisk::Core::UI::DownloadProgressOverlay>();
 }
