@@ -6,6 +6,7 @@
 #include "partner/ui/kit/ozzet_hint.h"
 #include "partner/ui/kit/ozzet_message_box.h"
 #include "partner/ui/kit/ozzet_notices.h"
+#include "partner/ui/kit/scroll_thumb.h"
 #include "partner/ui/legal/ozzet_links.h"
 #include "partner/ui/legal/ozzet_privacy_policy.h"
 #include "platform/scene/schema.h"
@@ -15,6 +16,6 @@ void AddPartnerTypes(TypeList& types) {
   types.Add<OzzetLogin, OzzetUCallback>();
   types.Add<OzzetWindow, OzzetHint, OzzetHintComponent, OzzetLoading, OzzetMessageBox, OzzetMessageBoxComponent>();
   types.Add<OzzetNotice, OzzetNoticeComponent, OzzetNoticeMessageBox, OzzetNoticeMessageBoxComponent>();
-  types.Add<OzzetToggleAni, OzzetToggleTextColor, OzzetSlider, OzzetInteractableObj, OzzetBackKey>();
+  types.Add<OzzetToggleAni, OzzetToggleTextColor, OzzetSlider, OzzetInteractableObj, OzzetBackKey, ScrollThumb>();
   types.Add<OzzetPrivacyPolicy, OzzetCrossPromotion, OzzetUnderline>();
 }
