@@ -1,0 +1,107 @@
+#include "journey/app_test.h"
+#include "platform/base/names.h"
+#include "platform/math/random.h"
+#include "platform/runtime/application.h"
+#include "profiles.h"
+#include "support/loopback_server.h"
+
+namespace {
+
+enum class Damage { CutShort, BytesFlipped, Empty, WrongType, HugeLengths };
+
+Bytes Damaged(Bytes bytes, Damage damage, RandomSource& random) {
+  const auto anywhere = [&] { return static_cast<size_t>(random.Range(0, static_cast<int>(bytes.size()))); };
+  switch (damage) {
+    case Damage::CutShort:
+      bytes.resize(anywhere());
+      return bytes;
+    case Damage::BytesFlipped:
+      for (int flips = 0; flips < 8; ++flips) bytes.at(anywhere()) ^= 1 << random.Range(0, 8);
+      return bytes;
+    case Damage::Empty:
+      return {};
+    case Damage::WrongType:
+      return ToBytes(bytes.at(0) == '{' ? "<Preferences/>" : R"({"Stickers": [1, null]})");
+    case Damage::HugeLengths:
+      // Binary formats have their lengths at either end. In a text, the first digit of each number becomes many.
+      if (AsText(bytes).find('\0') != std::string_view::npos) {
+        for (size_t at = 3; at < std::min<size_t>(bytes.size() / 2, 200); at += random.Range(1, 12)) {
+          bytes[at] = bytes[bytes.size() - at] = 0xff;
+        }
+        return bytes;
+      }
+      for (size_t at = bytes.size() - 1; at > 0; --at) {
+        if (std::isdigit(bytes[at]) && !std::isalnum(bytes[at - 1])) bytes.insert(bytes.begin() + at, 24, '9');
+      }
+      return bytes;
+  }
+  return bytes;
+}
+
+constexpr char kTour[] = R"(allow error ""
+    include past_tutorial.steps
+    start SCN_MainMenu
+    include go_home.steps
+    include open_pipkin.steps
+    drag 700,300 to 1200,700
+    tap Save
+    expect touchable MorePages
+    include go_home.steps
+    include open_fair.steps
+    shot tour
+    include go_home.steps
+    include download_page.steps
+    wait 5
+    include go_home.steps)";
+
+class DamagedFilesTest : public AppTest, public testing::WithParamInterface<Damage> {
+ protected:
+  RandomSource random{static_cast<std::uint64_t>(GetParam())};
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedFilesTest,
+                         testing::Values(Damage::CutShort, Damage::BytesFlipped, Damage::Empty, Damage::WrongType,
+                                         Damage::HugeLengths),
+                         [](const auto& test) { return EnumName(test.param); });
+
+TEST_P(DamagedFilesTest, TheAppStaysUsableWhateverIsDamagedInItsProfile) {
+  Play(R"(include past_tutorial.steps
+          start SCN_MainMenu
+          include open_pipkin.steps
+          drag 700,300 to 1200,700
+          tap Save
+          include go_home.steps
+          include download_page.steps
+          include go_home.steps
+          include open_fair.steps
+          tap OpenBook
+          drag Stickers/*pipkin_03 to 126,500 to 700,80 hold 0.2
+          include go_home.steps)");
+  runtime.reset();
+  const ProfileContent used = ReadProfile(options.profile);
+
+  // In two halves, because a damaged list would hide the files that it names.
+  for (const bool lists : {true, false}) {
+    ProfileContent content = used;
+    for (auto& [path, bytes] : content) {
+      const bool isList = path.ends_with("Manifest.xml") || path.ends_with(".dat") || path.ends_with(".json");
+      if (isList == lists) bytes = Damaged(bytes, GetParam(), random);
+    }
+    EXPECT_TRUE(PlaysOn(content, kTour, scratch)) << (lists ? "lists" : "pictures, saves and packages");
+  }
+}
+
+TEST_P(DamagedFilesTest, TheAppStaysUsableWhateverIsDamagedOnItsServer) {
+  const ProfileContent shipped = ReadProfile(Application::ProgramFolder() / "data" / "streaming");
+  for (const bool table : {true, false}) {
+    LoopbackServer server;
+    for (const auto& [path, bytes] : shipped) {
+      const Bytes served = path.ends_with(".dat") == table ? Damaged(bytes, GetParam(), random) : bytes;
+      server.On("/vantel.production/1.0.0/" + path, {.body = std::string(AsText(served))});
+    }
+    EXPECT_TRUE(PlaysOn({}, fmt::format("setting hostURL {}\n{}", server.Address(), kTour), scratch));
+    EXPECT_GT(server.Requests().size(), 1);
+  }
+}
+
+}  // namespace
