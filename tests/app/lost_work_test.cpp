@@ -52,7 +52,8 @@ class LostWorkTest : public AppTest, public testing::WithParamInterface<int> {
     ASSERT_TRUE(work.attempt());  // So that there is something to lose.
     const ProfileContent before = Prepare(work, 1);
     std::vector<ProfileContent> moments;
-    Files::SetFaultSource([&](FileOperation, const FilePath&) { return moments.push_back(ReadProfile(options.profile)), 0; });
+    Files::SetFaultSource(
+        [&](FileOperation, const FilePath&) { return moments.push_back(ReadProfile(options.profile)), 0; });
     ASSERT_TRUE(work.attempt());
     Files::SetFaultSource({});
     ASSERT_GT(moments.size(), 1);
@@ -60,7 +61,8 @@ class LostWorkTest : public AppTest, public testing::WithParamInterface<int> {
     const ProfileContent after = ReadProfile(options.profile);
     for (const ProfileContent& moment : moments) {
       for (const std::string& path : PathsOf(work, after)) {
-        const bool isOld = moment.contains(path) ? before.contains(path) && moment.at(path) == before.at(path) : !before.contains(path);
+        const bool isOld = moment.contains(path) ? before.contains(path) && moment.at(path) == before.at(path)
+                                                 : !before.contains(path);
         EXPECT_TRUE(isOld || (moment.contains(path) && moment.at(path) == after.at(path))) << path;
       }
       Keep(before, moment);
@@ -81,7 +83,8 @@ class LostWorkTest : public AppTest, public testing::WithParamInterface<int> {
       const std::vector<std::string> paths = PathsOf(work, after);
       EXPECT_TRUE(!claimed || paths.size() == work.promised.size()) << "Step " << failing;
       for (const std::string& path : paths) {
-        EXPECT_TRUE(!claimed || !before.contains(path) || before.at(path) != after.at(path)) << path << ", step " << failing;
+        EXPECT_TRUE(!claimed || !before.contains(path) || before.at(path) != after.at(path))
+            << path << ", step " << failing;
       }
       Keep(before, after);
     }
@@ -120,7 +123,8 @@ TEST_P(LostWorkTest, APainting) {
   Prove({.prepare =
              [&](int round) {
                Play("include go_home.steps \n include open_pipkin.steps");
-               Play(fmt::format("tap Colors/Swatch{} \n drag 700,{} to 1200,500 \n wait 2", 1 + round % 7, 150 + 11 * round));
+               Play(fmt::format("tap Colors/Swatch{} \n drag 700,{} to 1200,500 \n wait 2", 1 + round % 7,
+                                150 + 11 * round));
              },
          .attempt =
              [&] {

@@ -28,7 +28,8 @@ testing::AssertionResult PlaysOn(const ProfileContent& content, std::string_view
   const FilePath programs = Application::ProgramFolder();
   const FilePath journey = scratch / "journeys" / "next_start.journey";
   WriteProfile(content, scratch / "copy");
-  copy(programs / "journeys", journey.parent_path(), std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+  copy(programs / "journeys", journey.parent_path(),
+       std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
   Files::WriteText(journey, steps).ThrowIfFailed();
   return Succeeds(fmt::format("'{}' '{}' --profile '{}'", (programs / "vantel-journey").string(), journey.string(),
                               (scratch / "copy").string()));

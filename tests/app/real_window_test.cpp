@@ -3,10 +3,10 @@
 #include "content/data/data_service.h"
 #include "content/data/user_images.h"
 #include "journey/app_test.h"
-#include "platform/scene/rect_transform.h"
 #include "platform/graphics/picture.h"
 #include "platform/graphics/screen.h"
 #include "platform/runtime/application.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/storage/preferences.h"
 #include "profiles.h"
 #include "x_display.h"
@@ -61,21 +61,24 @@ TEST_F(RealWindowTest, AStrokeOfTheMouseEndsInTheSavedPicture) {
   const Vec2 colour = PlaceOf("ColoringButton");
   Play("include open_pipkin.steps");
   const Vec2 red = PlaceOf("Swatch1"), save = PlaceOf("Save");
-  const FilePath saved =
-      Profile() / relative(Vantel::Data::DataServiceExtensions::GetFullUserImagePath(
-                               std::string(Vantel::Data::kTutorialStickerID), Vantel::Data::StickerImageType::UserColor),
-                           options.profile);
+  const FilePath saved = Profile() / relative(Vantel::Data::DataServiceExtensions::GetFullUserImagePath(
+                                                  std::string(Vantel::Data::kTutorialStickerID),
+                                                  Vantel::Data::StickerImageType::UserColor),
+                                              options.profile);
 
-  auto program = std::async(std::launch::async, Succeeds,
-                            fmt::format("env -u SDL_VIDEODRIVER DISPLAY={} SDL_AUDIODRIVER=dummy timeout 240 '{}' --window {}x{} --profile '{}'",
-                                        display.Name(), (Application::ProgramFolder() / "vantel").string(), kWindow.x,
-                                        kWindow.y, Profile().string()));
+  auto program = std::async(
+      std::launch::async, Succeeds,
+      fmt::format(
+          "env -u SDL_VIDEODRIVER DISPLAY={} SDL_AUDIODRIVER=dummy timeout 240 '{}' --window {}x{} --profile '{}'",
+          display.Name(), (Application::ProgramFolder() / "vantel").string(), kWindow.x, kWindow.y,
+          Profile().string()));
   EXPECT_TRUE(RepeatUntil(Click(agree), Reached("SCN_MainMenu")));
   // The first page of the browser comes up under the button that opens it.
   EXPECT_TRUE(RepeatUntil(Click(colour), Reached("SCN_Painting")));
   const std::string stroke = fmt::format("{} mousedown 1 sleep 0.2 {} {} mouseup 1 sleep 0.3", MoveTo(kStrokeFrom),
                                          MoveTo((kStrokeFrom + kStrokeTo) / 2.0f), MoveTo(kStrokeTo));
-  EXPECT_TRUE(RepeatUntil(fmt::format("sleep 1 {} {} {}", Click(red), stroke, Click(save)), [&] { return exists(saved); }));
+  EXPECT_TRUE(
+      RepeatUntil(fmt::format("sleep 1 {} {} {}", Click(red), stroke, Click(save)), [&] { return exists(saved); }));
   display.CloseWindows();
   ASSERT_TRUE(program.get());
 

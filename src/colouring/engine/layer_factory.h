@@ -36,9 +36,9 @@ class LayerFactory final : public DataAsset {
 
   /// None, with a logged error, for a tool of a type that makes no layer.
   std::unique_ptr<ILayer> CreateLayer(const ToolSettings& tool);
+  Shared<Material> GetBrushMaterial(const Shared<Texture>& brushTexture, const Shared<Texture>& patternTexture);
 
  private:
-  Shared<Material> GetBrushMaterial(const Shared<Texture>& brushTexture, const Shared<Texture>& patternTexture);
   Shared<Material> GetFillPatternMaterial(const Shared<Texture>& patternTexture);
   Shared<Material> MakeRegionMaterial(const Material& original, const Shared<Texture>& texture) const;
 

@@ -1,0 +1,208 @@
+#include "benchmarks.h"
+
+#include <benchmark/benchmark.h>
+
+#include "colouring/engine/layer_stack.h"
+#include "colouring/engine/painting_manager.h"
+#include "colouring/engine/painting_save_utility.h"
+#include "content/data/data_service.h"
+#include "content/data/user_images.h"
+#include "floors/bare_gl.h"
+#include "measured_app.h"
+#include "platform/graphics/material.h"
+#include "platform/graphics/mesh.h"
+#include "platform/graphics/painter.h"
+#include "platform/input/input.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/profile.h"
+
+using namespace Vantel::Data;
+using namespace Vantel::Painting;
+using benchmark::State;
+
+namespace {
+
+constexpr int kFrames = 300;
+constexpr int kWarmUpFrames = 30;
+constexpr int kRepeats = 15;
+
+void Register(const char* name, int iterations, std::function<void(State&)> body) {
+  benchmark::RegisterBenchmark(name, std::move(body))
+      ->Iterations(iterations)
+      ->UseRealTime()
+      ->Unit(benchmark::kMillisecond);
+}
+
+/// Frames during which a finger that is down swings to and fro around a point.
+void MeasureSwing(State& state, MeasuredApp& app, Vec2 middle, Vec2 reach) {
+  int frame = 0;
+  const auto swing = [&] {
+    const float phase = ++frame * 0.05f;
+    Input::Feed::MoveFinger(0, middle + reach * Vec2(std::sin(phase), std::sin(2 * phase)));
+    app.Frame();
+  };
+  while (frame < kWarmUpFrames) swing();
+  for (auto _ : state) swing();
+  app.Play("lift");
+}
+
+void RegisterFrames(MeasuredApp& app) {
+  Register("Floor/Layer", kFrames, [](State& state) {
+    BareGl gl;
+    gl.DrawLayer();
+    for (auto _ : state) gl.DrawLayer();
+  });
+  Register("Frame/Home", kFrames, [&](State& state) {
+    app.GoHome();
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) app.Frame();
+    for (auto _ : state) app.Frame();
+  });
+  Register("Frame/Browser", kFrames, [&](State& state) {
+    app.GoHome();
+    app.OpenBrowser();
+    app.Play("press 1500,400");
+    MeasureSwing(state, app, {900, 400}, {700, 0});
+  });
+  Register("Frame/Painting", kFrames, [&](State& state) {
+    app.GoHome();
+    app.OpenPage();
+    FindComponent<PaintingManager>()->tool.ColorInTheLines = true;
+    app.Play("press 900,780");
+    MeasureSwing(state, app, {900, 740}, {160, 60});
+  });
+  Register("Frame/Carnival", kFrames, [&](State& state) {
+    app.GoHome();
+    app.OpenCarnival();
+    app.Play("expect count Base_Sticker_Prefab 30 \n press Base_Sticker_Prefab#25");
+    MeasureSwing(state, app, {960, 200}, {400, 60});
+  });
+}
+
+/// Two long strokes of the first brush, and a dot to undo.
+struct Strokes {
+  static constexpr int kDabs = 6000;
+  static constexpr float kSize = 40, kSpacing = 2;  // thousandths of the canvas
+  static constexpr float kRadius = 0.35f;
+
+  static Vec2 DabAt(int dab) {
+    const float angle = dab * kSpacing / 1000 / kRadius;
+    return 0.5f + kRadius * Vec2(std::cos(angle), std::sin(angle));
+  }
+
+  explicit Strokes(MeasuredApp& app) {
+    app.GoHome();
+    app.OpenPage();
+    const PaintingManager& manager = *FindComponent<PaintingManager>();
+    tool = manager.tool;
+    tool.ColorInTheLines = false;
+    tool.SelectedLayerData.size = kSize;
+    tool.SelectedLayerData.spacing = kSpacing;
+    layers.emplace(manager.CanvasTexture()->Width());
+    layers->Load(Texture::White());
+    factory = LayerFactory::Create(Texture::White(), layers->MaskingTexture);
+    for (const int dabs : {kDabs, kDabs, 1}) Paint(dabs);
+  }
+
+  void Paint(int dabs) {
+    std::unique_ptr<ILayer> owned = factory->CreateLayer(tool);
+    ILayer& layer = *owned;
+    layers->Push(std::move(owned));
+    for (int point = 0; layer.GetRedrawCost() < dabs; point += 2) {
+      layer.AddPoint({DabAt(point)});
+      layers->DrawUpdates();
+    }
+    layers->Settle();
+  }
+
+  ToolSettings tool;
+  std::optional<LayerStack> layers;
+  std::unique_ptr<LayerFactory> factory;
+};
+
+Shared<Mesh> MeshOfDabs(int shapeCount) {
+  MeshData dabs;
+  dabs.subMeshes.resize(1);
+  for (int dab = 0; dab < 2 * Strokes::kDabs; ++dab) {
+    for (const int index : {0, 1, 2, 0, 2, 3}) dabs.subMeshes[0].push_back(4 * dab + index);
+    for (const Vec2& corner : {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}) {
+      dabs.positions.emplace_back(Strokes::DabAt(dab % Strokes::kDabs) + (corner - 0.5f) * Strokes::kSize / 1000.0f, 0);
+      dabs.uvs.emplace_back(corner.x / shapeCount, corner.y);
+    }
+  }
+  return Mesh::Create(std::move(dabs));
+}
+
+void RegisterUndo(MeasuredApp& app) {
+  Register("Floor/Dabs", kRepeats, [&](State& state) {
+    const Strokes strokes(app);
+    const LayerData& brush = strokes.tool.SelectedLayerData;
+    const Shared<Mesh> dabs = MeshOfDabs(brush.subTextureCount);
+    const Shared<Material> material = strokes.factory->GetBrushMaterial(brush.texture, nullptr);
+    const auto draw = [&] {
+      Painter painter(strokes.layers->CanvasTexture);
+      painter.Use(*material, material->MainTexture());
+      painter.DrawMesh(*dabs, 0, Mat4());
+      app.Finish();
+    };
+    draw();
+    for (auto _ : state) draw();
+  });
+  Register("Paint/Undo", kRepeats, [&](State& state) {
+    Strokes strokes(app);
+    for (auto _ : state) {
+      strokes.layers->Undo();
+      app.Finish();
+      state.PauseTiming();
+      strokes.layers->Redo();
+      app.Finish();
+      state.ResumeTiming();
+    }
+  });
+}
+
+void RegisterSave(MeasuredApp& app) {
+  const std::string page(kTutorialStickerID);
+  const auto prepare = [&app, page] {
+    const auto record = VantelDataService::Instance()->GetStickerData(page);
+    const Shared<RenderTarget> canvas = Strokes(app).layers->CanvasTexture;
+    Painter::Copy(Resources().Require<Texture>(record->EmbeddedColorPath()), canvas);
+    return [=, lineArt = Resources().Require<Texture>(record->LineArtPath())] {
+      if (!PaintingSaveUtility::WriteImages(canvas, lineArt, page)) throw std::runtime_error("The save failed");
+      VantelDataService::Instance()->UnlockSticker(page);
+    };
+  };
+  Register("Floor/Save", kRepeats, [=](State& state) {
+    prepare()();
+    std::map<std::string, Picture> pictures;
+    for (const auto kind :
+         {StickerImageType::UserColor, StickerImageType::UserComposite, StickerImageType::UserUI_512}) {
+      pictures[DataServiceExtensions::GetFullUserImagePath(page, kind)] =
+          DataServiceExtensions::TryLoadUserTexture(page, kind)->Pixels();
+    }
+    for (auto _ : state) {
+      for (const auto& [path, picture] : pictures) Files::Write(path, picture.EncodeJpeg(90)).ThrowIfFailed();
+    }
+  });
+  Register("Paint/Save", kRepeats, [=](State& state) {
+    const auto save = prepare();
+    save();
+    for (auto _ : state) save();
+  });
+}
+
+void RegisterStart(const char* name, std::vector<std::string> program) {
+  Register(name, kRepeats, [=](State& state) {
+    RunProgram(program);
+    for (auto _ : state) RunProgram(program);
+  });
+}
+
+}  // namespace
+
+void RegisterBenchmarks(MeasuredApp& app, const std::filesystem::path& usedProfile) {
+  RegisterFrames(app);
+  RegisterUndo(app);
+  RegisterSave(app);
+  RegisterStart("Floor/Start", {"vantel-floor-start"});
+  RegisterStart("Start/FirstFrame", {"vantel-bench", "first-frame", usedProfile});
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+class MeasuredApp;
+
+/// A benchmark, the floor that it is held against, and the highest ratio that we accept.
+struct SpeedTarget {
+  const char* name;
+  const char* floor;
+  double atMost;
+};
+
+inline constexpr SpeedTarget kSpeedTargets[] = {
+    {"Frame/Home", "Floor/Layer", 4},      {"Frame/Browser", "Floor/Layer", 4}, {"Frame/Painting", "Floor/Layer", 4},
+    {"Frame/Carnival", "Floor/Layer", 5},  {"Paint/Undo", "Floor/Dabs", 1.3},   {"Paint/Save", "Floor/Save", 3},
+    {"Start/FirstFrame", "Floor/Start", 4}};
+
+/// `usedProfile` is one that no app has open.
+void RegisterBenchmarks(MeasuredApp& app, const std::filesystem::path& usedProfile);
+
+/// Plays "colouring", "carnival" or "rounds" in this process, and prints the memory that it took.
+void MeasureMemory(std::string_view what, const std::filesystem::path& profile);

@@ -1,0 +1,73 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "app/app.h"
+#include "benchmarks.h"
+#include "measured_app.h"
+
+// One process runs one app, so the start and the memory are measured by running this program again:
+// `vantel-bench first-frame|colouring|carnival|rounds PROFILE`.
+
+namespace {
+
+class RatioReporter final : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(OO_None) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void Finalize() override {
+    fmt::print("\n{:18}{:>9}{:>10}{:>8}{:>9}\n", "benchmark", "ms", "floor ms", "ratio", "at most");
+    for (const auto& [name, floor, atMost] : kSpeedTargets) {
+      if (!milliseconds.contains(name) || !milliseconds.contains(floor)) continue;
+      const double ratio = milliseconds[name] / milliseconds[floor];
+      fmt::print("{:18}{:9.1f}{:10.1f}{:8.2f}{:9}{}\n", name, milliseconds[name], milliseconds[floor], ratio, atMost,
+                 ratio > atMost ? "  MISSED" : "");
+    }
+    fmt::print("\n");
+  }
+
+ private:
+  std::map<std::string, double> milliseconds;
+};
+
+[[noreturn]] void ShowFirstFrame(const std::filesystem::path& profile) {
+  const std::unique_ptr<Runtime> runtime = *Runtime::Start(MeasuredApp::OptionsFor(profile));
+  StartApp();
+  runtime->Step();
+  MeasuredApp::Finish();
+  _exit(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  benchmark::Initialize(&argc, argv);
+  if (argc == 3) {
+    if (argv[1] == std::string_view("first-frame")) ShowFirstFrame(argv[2]);
+    MeasureMemory(argv[1], argv[2]);
+    return 0;
+  }
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / fmt::format("vantel-bench-{}", getpid());
+  {
+    MeasuredApp app(scratch / "open");
+    app.FillCarnival();
+    copy(scratch / "open", scratch / "used", std::filesystem::copy_options::recursive);
+    RegisterBenchmarks(app, scratch / "used");
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+  }
+  if (benchmark::GetBenchmarkFilter().empty() || benchmark::GetBenchmarkFilter() == "all") {
+    for (const char* what : {"colouring", "carnival", "rounds"}) RunProgram({"vantel-bench", what, scratch / "used"});
+  }
+  remove_all(scratch);
+} catch (const std::exception& error) {
+  fmt::print(stderr, "vantel-bench: {}\n", error.what());
+  return 1;
+}

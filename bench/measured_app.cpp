@@ -1,0 +1,78 @@
+#include "measured_app.h"
+
+#include <GLES3/gl3.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "content/data/data_service.h"
+#include "content/data/playset_save.h"
+#include "content/data/user_images.h"
+#include "platform/runtime/application.h"
+
+using namespace Vantel::Data;
+
+RuntimeOptions MeasuredApp::OptionsFor(const std::filesystem::path& profile) {
+  return {.profile = profile,
+          .dataFolders = {Application::ProgramFolder() / "data"},
+          .windowSize = {1920, 1080},
+          .stepped = true};
+}
+
+MeasuredApp::MeasuredApp(const std::filesystem::path& profile) : runtime(*Runtime::Start(OptionsFor(profile))) {
+  player.emplace(*runtime, "");
+  Play("include past_tutorial.steps \n start SCN_MainMenu \n wait 2");
+}
+
+void MeasuredApp::Play(std::string_view steps) {
+  player->Play(Journey::ParseScript(steps, Application::ProgramFolder() / "journeys" / "steps"));
+  player->CheckErrors().ThrowIfFailed();
+}
+
+void MeasuredApp::Frame() {
+  runtime->Step();
+  Finish();
+}
+
+void MeasuredApp::Finish() { glFinish(); }
+
+void MeasuredApp::FillCarnival() {
+  constexpr int kStickers = 30, kInARow = 10;
+  const Ref<VantelDataService> data = VantelDataService::Instance();
+  PlaysetSave save{data->GetAvailablePlaysets().at(0)};
+  for (const auto& page : data->GetOrderedStickerData(StickerDataOrder::StickerFirst)) {
+    const int placed = static_cast<int>(save.stickers.size());
+    if (!page->isFree || page->hasMirrorMask || placed == kStickers) continue;
+    const Picture colours = Resources().Require<Texture>(page->EmbeddedColorPath())->Pixels();
+    AssetLibrary::UnloadUnused();
+    for (const auto kind : {StickerImageType::UserComposite, StickerImageType::UserUI_512}) {
+      const Int2 size = kind == StickerImageType::UserUI_512 ? Int2(512) : colours.Size();
+      DataServiceExtensions::TrySaveUserImage(colours.Scaled(size), page->stickerID, kind);
+    }
+    data->UnlockSticker(page->stickerID);
+    const Vec3 place(-8.1f + 1.8f * (placed % kInARow), 0, 3 - 1.5f * (placed / kInARow) - 0.1f * (placed % 3));
+    save.stickers.push_back(std::make_shared<PlaysetSaveUnit>(StickerInstanceID{page->stickerID}, place));
+    save.instanceDict[page->stickerID] = 1;
+  }
+  save.SavePlayset();
+}
+
+void MeasuredApp::OpenBrowser() { Play("include open_browser.steps"); }
+void MeasuredApp::OpenPage() { Play("include open_pipkin.steps"); }
+void MeasuredApp::OpenCarnival() { Play("include open_fair.steps"); }
+void MeasuredApp::GoHome() { Play("include go_home.steps"); }
+
+void RunProgram(std::vector<std::string> words) {
+  words[0] = Application::ProgramFolder() / words[0];
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+
+  std::fflush(nullptr);
+  pid_t child = 0;
+  int status = 0;
+  if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0 ||
+      waitpid(child, &status, 0) != child || status != 0) {
+    throw std::runtime_error(words[0] + " failed");
+  }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "journey/player.h"
+
+/// The real app, offscreen at 1920 x 1080 on a stepped clock, past its tutorial.
+class MeasuredApp final {
+ public:
+  static RuntimeOptions OptionsFor(const std::filesystem::path& profile);
+
+  explicit MeasuredApp(const std::filesystem::path& profile);
+
+  void Play(std::string_view steps);
+  /// Runs a whole frame, and waits until it is drawn.
+  void Frame();
+  /// Waits until all drawing so far is done.
+  static void Finish();
+
+  /// Colours thirty different pages, and stands them in one view of the carnival.
+  void FillCarnival();
+
+  // Each of these starts from the home panel, and `GoHome` from anywhere.
+  void OpenBrowser();
+  void OpenPage();
+  void OpenCarnival();
+  void GoHome();
+
+ private:
+  std::unique_ptr<Runtime> runtime;
+  std::optional<Journey::Player> player;
+};
+
+/// Runs a program that lies beside this one, and waits for it. Throws when it fails.
+void RunProgram(std::vector<std::string> words);
