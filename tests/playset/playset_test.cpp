@@ -15,6 +15,7 @@ using namespace Vantel::UI::Common;
 void PlaysetTest::SetUp() {
   AppTest::SetUp();
   Preferences::SetInt(PlayerPrefKeys::TutotialState, 19);
+  Preferences::SetInt(PlayerPrefKeys::ColorInLinesShownAtLeastOncePrefString, 1);
   Application::SetStreamingFolder(Application::ProgramFolder() / "test-data" / "streaming");
 }
 
@@ -29,7 +30,8 @@ PlaysetData& PlaysetTest::StartGarden() {
                                                      .StickerScale = 3});
   auto& records = ServiceContainer::GetService<IVantelDataService>()->GetAllPlaysetData();
   records.push_back(garden);
-  records.push_back(std::make_shared<PlaysetData>(PlaysetData{.playsetID = kFar, .HasAddonScene = true}));
+  records.push_back(
+      std::make_shared<PlaysetData>(PlaysetData{.playsetID = kFar, .playsetTemplate = "World", .HasAddonScene = true}));
   return *garden;
 }
 

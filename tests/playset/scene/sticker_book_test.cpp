@@ -1,0 +1,76 @@
+#include "playset/playset_test.h"
+
+namespace {
+
+class StickerBookTest : public PlaysetTest {
+ protected:
+  void OpenBook() {
+    Open();
+    Play("tap OpenBook\n wait 0.5");
+  }
+};
+
+TEST_F(StickerBookTest, OnlyADragThatBeginsUprightPullsAStickerOut) {
+  OpenBook();
+  const std::pair<const char*, size_t> cases[] = {{"149,800", 0}, {"400,830", 0}, {"144,808", 1}};
+  for (const auto& [firstPoint, stickers] : cases) {
+    Play(fmt::format("press 126,830\n move {} in 0\n move 900,300\n lift\n wait 1.5", firstPoint));
+    EXPECT_EQ(Stickers().size(), stickers) << firstPoint;
+  }
+}
+
+TEST_F(StickerBookTest, ALockedStickerStaysInAndHintsAtMostEveryTenSeconds) {
+  OpenBook();
+  Play(R"(tap Tabs/classic_tamberlo
+          drag *panda_01 to 900,300
+          expect count Base_Sticker_Prefab 0
+          wait 1
+          tap *panda_01
+          expect sound color_more_to_unlock_1
+          tap *panda_01
+          expect no sound color_more_to_unlock_1 within 0
+
+          # The pause ends also while the book is shut.
+          tap CloseBook
+          skip 10
+          tap OpenBook
+          wait 0.5
+          tap *panda_01
+          expect sound color_more_to_unlock_1)");
+}
+
+TEST_F(StickerBookTest, SlowTapsOpenNothingUnlessInEditModeWhichClosingEnds) {
+  OpenBook();
+  Play(R"(tap *owl_01
+          wait 0.45
+          tap *owl_01
+          tap EditOn
+          expect object *owl_01/EditOverlay
+          drag *owl_01 to 126,300
+          expect count Base_Sticker_Prefab 0
+          key Escape
+          tap OpenBook
+          wait 0.5
+          expect scene TEST_Garden within 0
+          expect no object EditOverlay within 0
+          tap EditOn
+          tap *owl_01
+          expect scene SCN_Painting)");
+}
+
+TEST_F(StickerBookTest, AnIdleBookInvitesAndADragPutsThatOff) {
+  OpenBook();
+  Play(R"(skip 20
+          drag *owl_01 to 126,300
+          expect sound new_delete_1
+          skip 20
+          expect no sound instruction_drag within 0
+          expect sound instruction_drag within 6
+          drag *owl_01 to 126,200
+          expect no sound new_delete_1 within 0
+          tap EditOn
+          skip 24
+          expect sound instruction_recolor_3 within 2)");
+}
+
+}  // namespace
