@@ -75,7 +75,11 @@ void ColoringMenuController::SetupForScannedImage() {
 }
 
 void ColoringMenuController::OnColorInLinesToggle() {
-  if (toolPicker->scannedPictureLayout) return;
+  if (toolPicker->scannedPictureLayout) {
+    paintingManager->tool.ColorInTheLines = false;
+    colorInTheLinesToggle->Object()->SetActive(false);
+    return;
+  }
   PlaySystemSFX(SystemSFX::UI_Button_Press);
   paintingManager->tool.ColorInTheLines = colorInTheLinesToggle->IsOn();
 }

@@ -192,6 +192,8 @@ void PaintingUIController::ShowMenu(MenuState newTargetState, bool immediate) {
     stickerUnlockedOverlay->SetMesh(*record);
   } else if (newTargetState == MenuState::ShareMenu && shareController) {
     shareController->ShowMenu(DefaultTransitionTime);
+    if (!ServiceContainer::GetService<Data::IVantelDataService>())
+      return Log::Error("The picture cannot be shared: there is no data service.");
     shareController->SetPicture(TryLoadUserTexture(record->stickerID, StickerImageType::UserComposite),
                                 record->stickerID);
   }
