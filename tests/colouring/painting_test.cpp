@@ -157,8 +157,12 @@ TEST_F(PaintingTest, ThePanelPaintsNothingAndInkFollowsTheMouseAtOnce) {
 
 TEST_F(PaintingTest, AnInterruptedStrokeEndsWhereItWasAndSurvivesTheNextOne) {
   Play("tap Colors/Swatch1\npress 900,780\nmove 1000,780 in 0.2\nfocus off\nfocus on\nwait 0.1");
-  Play("tap InTheLines\ntap Colors/Swatch5\ndrag 960,750 to 960,730\nwait 0.1");
-  EXPECT_EQ(PaintAt({985, 780}), kRed);
+  // The region is copied back all around a stroke in the lines, and so from under the interrupted one too.
+  Play("tap InTheLines\ntap Colors/Swatch5\ndrag 940,760 to 940,740\nwait 0.1");
+  EXPECT_EQ(PaintAt({957, 778}), kRed);
+  const Picture live = Painting();
+  Play("tap Undo\ntap Redo");
+  EXPECT_TRUE(Painting() == live);
 
   // A finger takes the place of the mouse, whose stroke is lost.
   Play("tap InTheLines\nmouse to 1300,900 down Left\nwait 0.2");
@@ -201,6 +205,54 @@ TEST_F(PaintingTest, ButtonsFingersAndTheMouseZoomAndPanWithinTheLimits) {
   Play("tap ZoomOut");
   EXPECT_GT(ViewSize(), pinched);
   EXPECT_FALSE(Manager()->CanUndo());
+}
+
+TEST_F(PaintingTest, AnyOtherFingerMakesAPinchIfItComesInTime) {
+  // The finger on the panel holds the id 0, so the first on the page gets 1, and the second gets 0 after it.
+  Input::Feed::PressFinger(1, {1690, 20});
+  Frames();
+  Input::Feed::PressFinger(2, {1000, 540});
+  Input::Feed::LiftFinger(1);
+  Frames(2);
+  Input::Feed::PressFinger(3, {920, 540});
+  Frames();
+  ASSERT_TRUE(std::ranges::any_of(
+      Input::Touches(), [](const Finger& finger) { return finger.id == 0 && finger.phase == FingerPhase::Began; }));
+  Input::Feed::MoveFinger(2, {1900, 540});
+  Frames();
+  EXPECT_FLOAT_EQ(ViewSize(), 0.125f) << "the closest view";
+  Input::Feed::CancelAll();
+  Frames(3);
+  EXPECT_FALSE(Manager()->CanUndo());
+
+  Play("press 900,500\nwait 0.2\npress 1000,500 finger 2\nmove 700,500 in 0.1\nlift\nlift finger 2\nwait 0.1");
+  EXPECT_FLOAT_EQ(ViewSize(), 0.125f);
+  EXPECT_TRUE(Manager()->CanUndo()) << "a late finger leaves the stroke alone";
+}
+
+TEST_F(PaintingTest, EndlessScribblesStopAtTheirCostAndThreeOfThemCanStillBeUndone) {
+  Play("tap Colors/Swatch1");
+  Manager()->tool.SelectedLayerData.size = 10;
+  Manager()->tool.SelectedLayerData.spacing = 0;  // a dab for each pixel, about a thousand a sweep
+  for (const int y : {900, 800, 700, 600}) {
+    Input::Feed::PressFinger(1, Vec2(500, y));
+    Frames(8);
+    for (int sweep = 1; sweep <= 9; ++sweep) {
+      Input::Feed::MoveFinger(1, Vec2(sweep % 2 ? 1400 : 500, y));
+      Frames();
+    }
+    Input::Feed::MoveFinger(1, {1400, 200});
+    Frames();
+    Input::Feed::LiftFinger(1);
+    Frames(3);
+  }
+  EXPECT_EQ(PaintAt({1400, 205}), kPaper);
+
+  int undos = 0;
+  for (; Manager()->CanUndo(); ++undos) Manager()->Undo();
+  EXPECT_EQ(undos, 3);
+  EXPECT_EQ(PaintAt({500, 900}), kRed);
+  EXPECT_EQ(PaintAt({500, 800}), kPaper);
 }
 
 TEST_F(PaintingTest, ABrushSpacesItsDabsEvenlyHoweverThePointsCome) {

@@ -6,11 +6,13 @@
 #include "colouring/colouring_test.h"
 #include "colouring/engine/painting_save_utility.h"
 #include "colouring/screen/coloring_menu_controller.h"
+#include "colouring/screen/painting_ui_controller.h"
 #include "content/data/data_service_interface.h"
 #include "content/data/user_images.h"
 #include "content/packages/asset_manager_interface.h"
 #include "core/services/player_pref_keys.h"
 #include "core/services/service_container.h"
+#include "platform/canvas/scroll_view.h"
 #include "platform/graphics/texture.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/scenes.h"
@@ -63,6 +65,10 @@ TEST_F(ScreenTest, ASavedPageBecomesAStickerAndReopensWithItsColours) {
   Play("key Escape\nexpect sound save_picture_1\ntap Yes\nexpect object GoPlay\nexpect sound congrat_");
   Play("expect no object Done\nexpect pixel 960,760 \"#3a86ff\" within 0.3");
   EXPECT_FALSE(Records()->GetStickerData(kPipkin)->IsStickerLocked());
+  const Ref<Transform> figure = FindObject("Figure")->GetTransform();
+  const Vec3 facing = figure->Forward();
+  Play("wait 0.9");
+  EXPECT_NEAR(glm::dot(figure->Forward(), facing), 0, 0.1) << "a quarter turn";
 
   for (const auto& [type, side] :
        {std::pair{StickerImageType::UserComposite, 1024}, std::pair{StickerImageType::UserUI_512, 512}}) {
@@ -96,6 +102,48 @@ TEST_F(ScreenTest, ASaveThatCannotBeWrittenSaysSoAndCanBeTriedAgain) {
     Play("key Escape\nwait 1\nexpect pixel 960,780 \"#ef476f\"");
   }
   Play("tap Save\nexpect object GoPlay");
+}
+
+TEST_F(ScreenTest, ASaveThatFailsBeforeItWritesGivesThePanelBack) {
+  Open();
+  FillForehead(5);
+  std::string& id = FindComponent<Vantel::Painting::UI::PaintingUIController>()->PaintingData.stickerID;
+  for (const auto& [wrongId, reason] : {std::pair{"", "Sticker ID is not set"}, {"nobody", "There is no sticker"}}) {
+    id = wrongId;
+    Play("tap Save\nexpect error \"Could not save user image!\"");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(reason)));
+    Play("key Escape\nwait 1\nexpect pixel 960,780 \"#3a86ff\"");
+  }
+  id = kPipkin;
+  Play("tap Save\nexpect object GoPlay");
+}
+
+TEST_F(ScreenTest, APageWithoutARecordOrWithoutItsImagesLeadsToTheMainMenu) {
+  Open();
+  const StickerList pages = Records()->GetOrderedStickerData(StickerDataOrder{});
+  const std::string notDownloaded = (*std::ranges::find_if(pages, &StickerData::IsAssetBundle))->stickerID;
+  for (const auto& [id, reason] :
+       {std::pair<std::string, std::string>{"nobody", "no record"}, {notDownloaded, "is missing"}}) {
+    Open(id);
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(reason)));
+    Play("expect scene SCN_MainMenu\ntap ErrorDialogView*/Ok\nwait 1");
+  }
+}
+
+TEST_F(ScreenTest, APlaysetsDrawingGoesStraightBackWithoutTheOverlay) {
+  Open(kPipkin, "SCN_PageScanner");
+  Records()->GetStickerData(kPipkin)->type = StickerType::PlaysetDrawing;
+  Play("tap Save\nexpect scene SCN_MainMenu\nexpect no sound new_sticker_unlock within 0");
+  EXPECT_FALSE(Saved(StickerImageType::UserComposite).IsEmpty());
+}
+
+TEST_F(ScreenTest, AMissingMirrorMaskLeavesTheMirroredCompositeUnmirrored) {
+  Open();
+  Records()->GetStickerData(kPipkin)->hasMirrorMask = true;
+  FillForehead(5);
+  Play("tap Save\nexpect error \"mirror mask\"\nexpect object GoPlay");
+  TakeErrors();
+  EXPECT_TRUE(Saved(StickerImageType::UserCompositeCustomMirrored) == Saved(StickerImageType::UserComposite));
 }
 
 TEST_F(ScreenTest, APageWithAMirrorMaskAlsoSavesAMirroredComposite) {
@@ -190,6 +238,20 @@ TEST_F(ScreenTest, TheTutorialSurvivesALostFocusAndAFailedSave) {
   Files::SetFaultSource({});
   TakeErrors();
   Play("tap ErrorDialogView*/Ok\ntap Save\nexpect object Step11");
+}
+
+TEST_F(ScreenTest, TheToolListBobsWithoutEndingItsStepUntilItIsDragged) {
+  Open();
+  Preferences::SetInt(PlayerPrefKeys::TutotialState, 7);
+  const Ref<ScrollView> list = FindObject("Tools")->GetComponent<ScrollView>();
+  FindComponent<Vantel::Painting::UI::PaintingUIController>()->RunScrollViewAnime(0);
+  EXPECT_TRUE(PassUntil([&] { return list->NormalizedPosition().y < 0.65f; }));
+  EXPECT_TRUE(PassUntil([&] { return list->NormalizedPosition().y > 0.7f; }));
+
+  Play("drag 1840,400 to 1840,460 hold 0.3\nwait 0.2");
+  const Vec2 rest = list->NormalizedPosition();
+  Play("wait 0.3\nexpect pref Ozzet.Tutorial.State 7");
+  EXPECT_NEAR(list->NormalizedPosition().y, rest.y, 0.01);
 }
 
 TEST_F(ScreenTest, ALeaningGridSpreadsItsFreeWidthOverItsRows) {
