@@ -16,7 +16,7 @@ constexpr float kFadeTarget = -0.2f;
 
 bool WantsToSkip() {
   const auto wasPressed = [](const auto& named) { return Input::WasPressed(named.first); };
-  return std::ranges::any_of(Enumerators<Key>(), wasPressed) || !Input::TypedText().empty() ||
+  return std::ranges::any_of(Enumerators<Key>(), wasPressed) ||
          std::ranges::any_of(Enumerators<MouseButton>(), wasPressed) ||
          (!Input::Touches().empty() && Input::Touches().front().phase == FingerPhase::Began);
 }

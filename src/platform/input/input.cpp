@@ -127,7 +127,8 @@ void Input::Feed::TurnWheel(float notches) {
 }
 
 void Input::Feed::SetKey(Key key, bool down) {
-  state.queue.push_back({kKeyboard, [=] { state.keys[key].Set(down); }, down});
+  // A letter comes as a key and then as text, which must not wait a frame for it.
+  state.queue.push_back({kKeyboard, [=] { state.keys[key].Set(down); }, down && key != Key::Other});
 }
 
 void Input::Feed::Type(std::string text) {

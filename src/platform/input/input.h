@@ -24,7 +24,8 @@ struct Finger {
 
 enum class MouseButton { Left, Right, Middle };
 
-enum class Key { Escape, Return, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End, Shift, Control, Alt, Grave };
+/// `Other` stands for all the keys that have no name here.
+enum class Key { Escape, Return, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End, Shift, Control, Alt, Grave, Other };
 
 /// What the user does, as of this frame.
 namespace Input {
@@ -44,7 +45,7 @@ bool WasReleased(MouseButton button);
 float Wheel();
 
 bool IsDown(Key key);
-/// Also while a held key repeats, Escape aside.
+/// Also while a held key repeats, `Escape` and `Other` aside.
 bool WasPressed(Key key);
 bool WasReleased(Key key);
 /// The text typed in this frame, and what an input method is still composing.

@@ -21,10 +21,10 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_RALT, Key::Alt},        {SDLK_BACKQUOTE, Key::Grave}};
 
 void OnKey(const SDL_KeyboardEvent& event) {
-  for (const auto& [code, key] : kKeys) {
-    if (code == event.keysym.sym && !(event.repeat && key == Key::Escape))
-      Feed::SetKey(key, event.state == SDL_PRESSED);
-  }
+  const auto named = std::ranges::find(kKeys, event.keysym.sym, &std::pair<SDL_Keycode, Key>::first);
+  const Key key = named == std::end(kKeys) ? Key::Other : named->second;
+  if (event.repeat && (key == Key::Escape || key == Key::Other)) return;
+  Feed::SetKey(key, event.state == SDL_PRESSED);
 }
 
 void OnButton(const SDL_MouseButtonEvent& event) {
