@@ -13,11 +13,12 @@ TEST(UrlParameters, TheFirstOfAKeyCountsAndOddPiecesAreIgnored) {
   EXPECT_FALSE(OzzetURLParameters("vantel://x/a=1").HasParameter());
 }
 
-TEST_F(Links, TheOpeningLinkWaitsForTheMainMenuAndLaterOnesComeAtOnce) {
+TEST_F(Links, TheOpeningLinkWaitsForTheMainMenuAndOthersAreHeardAtOnceOrNever) {
   ListScenes({"Consent", "Splash", "Menu"});
   LoadScene("Consent");
-  DeepLinks::Open("vantel://open?key=WhatsNew");
+  DeepLinks::SetOpeningLink("vantel://open?key=WhatsNew");
   const Ref<DeeplinkDispatcher> dispatcher = DeepLinkService::Instance()->Dispatcher();
+  DeepLinks::Open("vantel://lost");
   LoadScene("Splash");
   EXPECT_TRUE(dispatcher->checkSceneInSplash());
   LoadScene("Menu");

@@ -87,6 +87,8 @@ bool Player::PlaySetUp(const std::string& verb, Words& words) {
   } else if (verb == "clock") {
     const TimeSpan sinceEpoch = DateTime::Parse(words.Take()).value().ToUtc() - DateTime::UnixEpoch();
     Time::SetWallClock(std::chrono::system_clock::time_point(sinceEpoch));
+  } else if (verb == "link" && !started) {
+    DeepLinks::SetOpeningLink(words.Take());
   } else if (verb == "device") {
     SetDeviceFact(words);
   } else if (verb == "allow" && words.TakeIf("errors")) {

@@ -27,7 +27,7 @@ void DeeplinkDispatcher::whatsNewProcess() {
 }
 
 void DeeplinkDispatcher::CheckDeepLinkCallback() {
-  DeepLinks::Hold(false);
+  DeepLinks::ReleaseOpeningLink();
   std::exchange(DeeplinkCallback, {})();
 }
 
@@ -52,8 +52,7 @@ Ref<DeeplinkDispatcher> DeepLinkService::Dispatcher() {
 
 void DeepLinkService::OnInitialize() {
   Log::Info("Deeplink: Add DeepLinkService. 建立DeepLink事件");
-  // The link that started the app would be lost if it came before the main menu listens.
-  DeepLinks::Hold(Dispatcher()->checkSceneInSplash());
+  Dispatcher();
   DeepLinks::Listen({this, &DeepLinkService::Instance_LinkActivated});
 }
 

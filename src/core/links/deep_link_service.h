@@ -17,8 +17,8 @@ class DeeplinkDispatcher final : public Component {
   IEventRegister<>& DeepLinkTrigger_PlaySet_Event() { return playsetEvent; }
   void DeepLink_Playset_Event() { playsetEvent.Trigger(); }
 
-  /// The main menu calls this when it starts. It runs `DeeplinkCallback` once, and lets through the link that has
-  /// waited behind the splash scenes.
+  /// The main menu calls this when it starts. It runs `DeeplinkCallback` once, and lets through the link that
+  /// started the app, which nobody would have heard earlier.
   void CheckDeepLinkCallback();
 
   /// Whether the active scene is one of the first two of the list.

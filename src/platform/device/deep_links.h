@@ -9,13 +9,16 @@ inline namespace Engine {
 /// The links that open the app from outside: `--link`, or a step of a journey.
 namespace DeepLinks {
 
-/// Reports a link in the next frame. It is kept for as long as there is no listener, or links are held.
+/// Reports a link in the next frame. It is kept for as long as there is no listener.
 void Open(std::string address);
+
+/// The link that starts the app waits until the app can act on it, and says so with `ReleaseOpeningLink`.
+void SetOpeningLink(std::string address);
+/// Opens that link, if there is one that still waits.
+void ReleaseOpeningLink();
 
 /// Sets the one listener, which is called with each link's address.
 void Listen(Delegate<const std::string&> listener);
-/// Keeps links waiting while the app could not act on them.
-void Hold(bool isHeld);
 
 /// The frame calls it.
 void Deliver();

@@ -37,7 +37,7 @@ Status HostServices::Start(const RuntimeOptions& options) {
   if (!options.dataFolders.empty())
     Application::SetStreamingFolder(absolute(options.dataFolders.front()) / "streaming");
   if (options.stepped) Device::Simulate();
-  if (!options.link.empty()) DeepLinks::Open(options.link);
+  DeepLinks::SetOpeningLink(options.link);
   return {};
 }
 

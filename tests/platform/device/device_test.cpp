@@ -63,15 +63,15 @@ TEST_F(OnDevice, TextsFollowTheDeviceUntilALanguageIsChosen) {
 
 TEST_F(OnDevice, LinksWaitUntilTheyCanBeHeard) {
   std::vector<std::string> heard;
-  DeepLinks::Open("vantel://first");
+  DeepLinks::SetOpeningLink("vantel://opening");
+  DeepLinks::Open("vantel://early");
   Frames();
-  DeepLinks::Hold(true);
   DeepLinks::Listen({this, [&](const std::string& link) { heard.push_back(link); }});
   Frames();
-  EXPECT_TRUE(heard.empty());
-  DeepLinks::Hold(false);
+  EXPECT_THAT(heard, ElementsAre("vantel://early"));
+  DeepLinks::ReleaseOpeningLink();
   Frames(2);
-  EXPECT_THAT(heard, ElementsAre("vantel://first"));
+  EXPECT_THAT(heard, ElementsAre("vantel://early", "vantel://opening"));
 }
 
 struct Inbox final : Component {
