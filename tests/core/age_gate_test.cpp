@@ -4,6 +4,7 @@
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
 #include "platform/storage/localisation.h"
+#include "core/dialogs/dialog_service_interface.h"
 
 namespace {
 
@@ -64,6 +65,18 @@ TEST_F(AgeGate, TakesTheBackKeyAndHandsItBack) {
   PressKey(Key::Escape);
   PressKey(Key::Escape);
   EXPECT_THAT(calls, ElementsAre("cancel", "menu back"));
+}
+
+TEST_F(AgeGate, LeavesTheBackKeyToADialogThatOpenedMeanwhile) {
+  ServiceContainer::GetService<IHardwareButtonService>()->PushListener(this);
+  Open();
+  ServiceContainer::GetService<Quorrin::UI::IDialogService>()->ShowInfo("News", Note("dialog closed"));
+  TapObject("CloseGate");
+  for (int press = 0; press < 2; ++press) {
+    Pass(0.5);
+    PressKey(Key::Escape);
+  }
+  EXPECT_THAT(calls, ElementsAre("cancel", "dialog closed", "menu back"));
 }
 
 TEST_F(AgeGate, ClosingCompletesAfterASceneUnloadAndAFailingCallback) {

@@ -2,12 +2,13 @@
 
 #include "core/gate/age_gate_view.h"
 #include "core/services/service_container.h"
-#include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
 #include "platform/storage/localisation.h"
 
 namespace Insights {
 namespace {
+
+using Quorrin::Inputs::IHardwareButtonService;
 
 void SetAppInputActive(bool active) {
   const Ref<IEventSystemOwner> owner = ServiceContainer::GetService<IEventSystemOwner>();
@@ -16,12 +17,6 @@ void SetAppInputActive(bool active) {
 }
 
 }  // namespace
-
-void AgeGateHandler::OnInitialize() {
-  UpdateText();
-  // An unload empties the stack, so that a later pop would take another listener's place.
-  Scenes::Unloaded().Add({this, [this](const std::string&) { backButtons = nullptr; }});
-}
 
 void AgeGateHandler::UpdateText() {
   _properties = {Localisation::Translate("ParentGate/pg_title"), Localisation::Translate("ParentGate/pg_description"),
@@ -35,8 +30,7 @@ bool AgeGateHandler::ShowAgeGate(OnAgeGateClosed onGateClosed) {
   openGate->Show(_properties, {this, &AgeGateHandler::OnGateClosed});
   _closeDelegate = std::move(onGateClosed);
 
-  backButtons = ServiceContainer::GetService<Quorrin::Inputs::IHardwareButtonService>();
-  if (backButtons) backButtons->PushListener(this);
+  if (const auto buttons = ServiceContainer::GetService<IHardwareButtonService>()) buttons->PushListener(this);
   SetAppInputActive(false);
   return true;
 }
@@ -46,7 +40,8 @@ void AgeGateHandler::BackButton() {
 }
 
 void AgeGateHandler::OnGateClosed(const std::string& msg) {
-  if (backButtons) Guarded([this] { std::exchange(backButtons, nullptr)->PopListener(this); });
+  // A dialog may have opened meanwhile, or an unload have emptied the stack, so the top listener may be another.
+  if (const auto buttons = ServiceContainer::GetService<IHardwareButtonService>()) buttons->RemoveListener(this);
   Guarded([&] { std::exchange(_closeDelegate, {})(msg); });
   SetAppInputActive(true);
   Destroy(std::exchange(openGate, nullptr)->Object());

@@ -26,14 +26,13 @@ class AgeGateHandler final : public Quorrin::Core::Singleton<AgeGateHandler>,
   void BackButton() override;
 
  private:
-  void OnInitialize() override;
+  void OnInitialize() override { UpdateText(); }
   void UpdateText();
   void OnGateClosed(const std::string& msg);
 
   Ref<AgeGateView> openGate;
   OnAgeGateClosed _closeDelegate;
   GateProperties _properties;
-  Ref<Quorrin::Inputs::IHardwareButtonService> backButtons;  // while this is on its stack
 };
 
 namespace AgeGateHandlerFactory {
