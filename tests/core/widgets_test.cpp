@@ -2,6 +2,7 @@
 #include "core/widgets/ozzet_widgets.h"
 #include "platform/graphics/screen.h"
 #include "platform/storage/settings.h"
+#include "platform/canvas/canvas.h"
 
 namespace {
 
@@ -19,7 +20,12 @@ class StagingWidgets : public Widgets {
   void BeforeStart() override { Settings::Set("App.Deployment", "staging"); }
 };
 
-TEST_F(Widgets, ThePadDoesNothingInTheShippedBuild) { EXPECT_FALSE(FinishesTheTutorial({9, 8, 3, 7})); }
+TEST_F(Widgets, ThePadDoesNothingInTheShippedBuildAndTakesNoTouches) {
+  EXPECT_FALSE(FinishesTheTutorial({9, 8, 3, 7}));
+  Make(R"({"template": "Templates/TestersPad"})");
+  Frames(2);
+  EXPECT_FALSE(Canvas::HitAt({100, 1060}));
+}
 
 TEST_F(StagingWidgets, ThePadWantsItsCodeAndNothingBeforeIt) {
   EXPECT_TRUE(FinishesTheTutorial({9, 8, 3, 7}));

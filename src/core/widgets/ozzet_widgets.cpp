@@ -29,9 +29,17 @@ void OzzetButton::OnPointerDown(const PointerEvent& eventData) {
 
 void OzzetPassword::Describe(Schema<OzzetPassword>& schema) { schema.Method("OnPassword", &OzzetPassword::OnPassword); }
 
-void OzzetPassword::OnPassword(int num) {
+bool OzzetPassword::IsStaging() {
   const auto configuration = ServiceContainer::GetService<Quorrin::Configuration::Local::IConfigurationService>();
-  if (configuration->DeploymentTarget() != "staging") return;
+  return configuration && configuration->DeploymentTarget() == "staging";
+}
+
+void OzzetPassword::Start() {
+  if (!IsStaging()) Object()->SetActive(false);
+}
+
+void OzzetPassword::OnPassword(int num) {
+  if (!IsStaging()) return;
   password += std::to_string(num);
   if (password != Settings::Get("Tutorial.PassCode")) return;
   Preferences::SetInt(PlayerPrefKeys::TutotialState, static_cast<int>(Ozzet::Tutorial::TutorialState::Finish));

@@ -29,12 +29,16 @@ class OzzetButton final : public Component, public IPointerDownHandler {
 };
 
 /// A hidden pad on which testers of a staging build finish the tutorial, with the digits of the setting
-/// "Tutorial.PassCode". After one wrong digit it is of no more use.
+/// "Tutorial.PassCode". After one wrong digit it is of no more use. In any other build it deactivates its object, so
+/// that its unseen keys take no touches.
 class OzzetPassword final : public Component {
  public:
   static void Describe(Schema<OzzetPassword>& schema);
   void OnPassword(int num);
 
  private:
+  static bool IsStaging();
+  void Start() override;
+
   std::string password;  // entered so far
 };
