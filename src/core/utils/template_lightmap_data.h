@@ -13,7 +13,7 @@ class Texture;
 namespace Vantel::Core {
 
 /// Gives the renderers of a template their baked lighting when an instance is made: each gets its map, with its place
-/// in it, as the shader property "_Lightmap".
+/// in it, as the property "_Lightmap", which the shader "Vantel/Lightmapped" reads.
 class TemplateLightmapData final : public Component {
  public:
   static void Describe(Schema<TemplateLightmapData>& schema);
