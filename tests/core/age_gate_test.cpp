@@ -1,10 +1,10 @@
+#include "core/dialogs/dialog_service_interface.h"
 #include "core/gate/age_gate_service.h"
 #include "core/input/hardware_button.h"
 #include "core/services_fixture.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
 #include "platform/storage/localisation.h"
-#include "core/dialogs/dialog_service_interface.h"
 
 namespace {
 

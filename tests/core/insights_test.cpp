@@ -1,8 +1,11 @@
+#include "core/console/console_view.h"
 #include "core/core_test.h"
 #include "core/insights/in_app_review_controller.h"
 #include "core/insights/insights_service.h"
 #include "core/insights/vantel_insights.h"
+#include "core/remote/remote_config.h"
 #include "core/services/player_pref_keys.h"
+#include "core/services/service_container.h"
 #include "platform/device/device.h"
 #include "platform/runtime/application.h"
 #include "platform/storage/preferences.h"
@@ -102,6 +105,23 @@ TEST_F(Usage, WithoutARemoteConfigurationAReviewIsAskedForOnceAfterNinetySeconds
   controller->ShowInAppReview(Note("done"));
   EXPECT_EQ(calls.size(), 2);
   EXPECT_EQ(DialogsAskedFor(), 1);
+}
+
+TEST_F(Usage, ARemoteConfigurationEndsTheWaitAndEachOfItsValuesCanPutTheReviewOff) {
+  using namespace Quorrin::Configuration::Remote;
+  ServiceContainer::AddService<IRemoteConfig>(RemoteConfigFactory::Create());
+  const auto controller = Create<VantelInAppReviewController>();
+  const auto asksAfter = [&](const std::string& key, const std::string& value) {
+    Quorrin::UI::ConsoleView::ExecuteCommand("remote_cfg_add", {"Common.Marketing.InAppReview." + key, value});
+    controller->ShowInAppReview();
+    return DialogsAskedFor() > 0;
+  };
+  EXPECT_FALSE(asksAfter("Enabled", "false"));
+  EXPECT_FALSE(asksAfter("MinimumRuns", "2"));
+  EXPECT_FALSE(asksAfter("Enabled", "true"));
+  EXPECT_FALSE(asksAfter("MinimumRunTimeS", "30.0"));
+  EXPECT_FALSE(asksAfter("MinimumRuns", "1"));
+  EXPECT_TRUE(asksAfter("MinimumRunTimeS", "30")) << "a whole number is not a float, so the key counts as missing";
 }
 
 TEST_F(Usage, ALaterReviewNeedsFourMonthsOfUseAndAUserWhoHasNotAnswered) {

@@ -67,6 +67,11 @@ TEST_F(Raycasts, ATapReachesItsPropOnceHoweverManyPlaysetsRegistered) {
   service->SetLayerMask(LayerMask::Of(5));
   Tap(kBell);
   EXPECT_THAT(calls, IsEmpty());
+
+  Make(R"({"RaycastService": {}})");
+  Frames();
+  Tap(kBell);
+  EXPECT_THAT(calls, testing::Contains("Bell tap")) << "a scene that starts brings its camera's layers";
 }
 
 TEST_F(Raycasts, EachFingerHoldsItsOwnPropWhichFollowsIt) {
@@ -80,6 +85,25 @@ TEST_F(Raycasts, EachFingerHoldsItsOwnPropWhichFollowsIt) {
   LiftFinger(1);
   Frames();
   EXPECT_THAT(calls, ElementsAre("Bell press", "Drum press", "Drum release"));
+}
+
+TEST_F(Raycasts, TheEventsNameTheObjectThatWasPressedWhereverTheFingerGoes) {
+  const auto service = Vantel_InputRaycastService::Register();
+  const auto report = [this](std::string what) {
+    return [this, what](Ref<SceneObject> object, auto...) { calls.push_back(what + " " + object->Name()); };
+  };
+  service->RaycastPressed().AddListener({this, report("pressed")});
+  service->RaycastLongPressed().AddListener({this, report("held")});
+  service->RaycastDragBegan().AddListener({this, report("dragged")});
+  service->RaycastReleased().AddListener({this, report("released")});
+  PressFinger(0, kBell);
+  Pass(1.1);
+  MoveFinger(0, kDrum);
+  Frames();
+  LiftFinger(0);
+  Frames();
+  EXPECT_THAT(calls,
+              ElementsAre("pressed Bell", "Bell press", "held Bell", "dragged Bell", "released Bell", "Bell release"));
 }
 
 TEST_F(Raycasts, NeitherADragNorALiftOverTheCanvasTakesALaterTap) {

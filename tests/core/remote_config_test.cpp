@@ -112,6 +112,14 @@ TEST_F(RemoteConfiguration, AMissingTagNeverMakesACopyCurrent) {
   EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("RemoteConfig: ETag not found for url: ")));
 }
 
+TEST_F(RemoteConfiguration, ADamagedCopyIsDownloadedAgainWhateverItsTag) {
+  Cache(1, "same");
+  ASSERT_TRUE(Files::WriteText(CopyPath(), "<AppRemoteConfig>"));
+  Serve(Document(2), "same");
+  EXPECT_EQ(Fetch()->TryGetValue<int>("Count"), 2);
+  EXPECT_THAT(TakeErrors(), testing::Contains("RemoteConfig: Local remoteconfig.xml is invalid!"));
+}
+
 TEST_F(RemoteConfiguration, ABadDownloadLeavesValuesCopyAndTagAlone) {
   Cache(1, "old");
   Serve(Document(2, R"(<ConfigVar Name="Count" Value="3"/>)"), "new");

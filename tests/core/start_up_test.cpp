@@ -1,6 +1,9 @@
+#include "content/packages/utility.h"
 #include "core/device/app_store_handler.h"
+#include "core/device/key_chain.h"
 #include "core/insights/in_app_review_controller.h"
 #include "core/services_fixture.h"
+#include "partner/core/ozzet_data.h"
 #include "platform/canvas/event_system.h"
 #include "platform/device/device.h"
 #include "platform/graphics/screen.h"
@@ -19,6 +22,10 @@ class StartUpInAStore : public ServicesTest {
   }
 };
 
+class StartUpUnconfigured : public ServicesTest {
+  void BeforeStart() override { AddResource("Data/Config/AppConfig.xml", "<Configuration/>"); }
+};
+
 std::vector<std::string> PersistentNames() {
   std::vector<std::string> names;
   for (const Ref<SceneObject>& root : Scenes::Persistent().Roots()) names.push_back(root->Name());
@@ -30,8 +37,8 @@ TEST_F(StartUp, MakesItsServicesInOrderAndOnlyOnce) {
   auto place = names.begin();
   for (const std::string service :
        {"GameLoader", "Event System", "Console View", "FileSystemLog", "ConfigurationService", "MessagingManager",
-        "OzzetHardwareButtonService", "AgeGateHandler", "ServiceUpdater", "AudioManagementService", "VantelDataService",
-        "AssetManager"}) {
+        "OzzetHardwareButtonService", "UIManagerService", "DialogService", "AgeGateHandler", "ServiceUpdater",
+        "AudioManagementService", "VantelDataService", "AssetManager"}) {
     place = std::find(place, names.end(), "(Singleton) " + service);
     ASSERT_NE(place, names.end()) << service;
   }
@@ -48,11 +55,22 @@ TEST_F(StartUp, LogsItsStepsAndShipsWithoutConsoleOrReviewRequests) {
   const std::string log = *Files::ReadText(Profile::Folder() / "Log.txt");
   EXPECT_THAT(log,
               testing::ContainsRegex("^..:..:.. \\[INFO\\] -  \\*\\*\\* Vantel - Now:.*App.Deployment: production.*"
+                                     "Audio Management OnInitialize.*"
                                      "Should HIDE the debug console.*Scene Changed from  to Before \n.*"
                                      "Scene Changed from Before to After \n"));
   EXPECT_EQ(logged.front(), "ConsoleView Initialized");
   EXPECT_FALSE(FindObject("DebugConsole"));
   EXPECT_FALSE(FindComponent<VantelInAppReviewController>());
+  EXPECT_TRUE(Ozzet::OzzetData::IsRelease);
+  EXPECT_EQ(KeyChainServiceHandler::GetKeyChainSession("any", "any"), "Kfhlpl-Avpg");
+  EXPECT_THAT(log, testing::Not(testing::ContainsRegex("Kfhlpl|PassCode")));
+}
+
+TEST_F(StartUpUnconfigured, IsAStagingBuildWithItsConsoleShown) {
+  EXPECT_TRUE(WasLogged("Could not find the App.DebugConsole parameter"));
+  EXPECT_TRUE(FindObject("DebugConsole"));
+  EXPECT_EQ(AssetBundles::Utility::DeploymentTarget, "staging");
+  EXPECT_FALSE(Ozzet::OzzetData::IsRelease);
 }
 
 TEST_F(StartUpInAStore, CanAskForAReviewAndOpenItsPage) {

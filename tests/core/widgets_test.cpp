@@ -1,8 +1,8 @@
 #include "core/services_fixture.h"
 #include "core/widgets/ozzet_widgets.h"
+#include "platform/canvas/canvas.h"
 #include "platform/graphics/screen.h"
 #include "platform/storage/settings.h"
-#include "platform/canvas/canvas.h"
 
 namespace {
 

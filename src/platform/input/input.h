@@ -25,7 +25,24 @@ struct Finger {
 enum class MouseButton { Left, Right, Middle };
 
 /// `Other` stands for all the keys that have no name here.
-enum class Key { Escape, Return, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End, Shift, Control, Alt, Grave, Other };
+enum class Key {
+  Escape,
+  Return,
+  Backspace,
+  Delete,
+  Tab,
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  Shift,
+  Control,
+  Alt,
+  Grave,
+  Other
+};
 
 /// What the user does, as of this frame.
 namespace Input {
