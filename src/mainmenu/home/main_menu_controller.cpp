@@ -13,6 +13,12 @@
 #include "core/services/service_container.h"
 #include "core/tutorial/tutorial.h"
 #include "mainmenu/main_menu_canvas_controller.h"
+#include "mainmenu/promotion/carousel_controller.h"
+#include "mainmenu/whats_new/bookshelf_button.h"
+#include "mainmenu/whats_new/whats_new_manager.h"
+#include "partner/net/ozzet_server.h"
+#include "platform/canvas/button.h"
+#include "platform/device/device.h"
 #include "platform/base/strings.h"
 #include "platform/math/random.h"
 #include "platform/scene/scenes.h"
@@ -47,19 +53,47 @@ void MainMenuController::Describe(Schema<MainMenuController>& schema) {
   schema.Field("TutorialHand", &MainMenuController::TutorialHand);
   schema.Field("TutorialMask", &MainMenuController::TutorialMask);
   schema.Field("MainPageContent", &MainMenuController::MainPageContent);
+  schema.Field("WhatsNew", &MainMenuController::WhatsNew);
+  schema.Field("WhatsNewButton", &MainMenuController::WhatsNewButton);
+  schema.Field("carousel", &MainMenuController::carousel);
+  schema.Field("MoreAppsButton", &MainMenuController::MoreAppsButton);
+  schema.Method("OnMoreAppsButton", &MainMenuController::OnMoreAppsButton);
   schema.Method("OnColoringButton", &MainMenuController::OnColoringButton);
   schema.Method("OnPlaysetsButton", &MainMenuController::OnPlaysetsButton);
   schema.Method("OnHelpButton", &MainMenuController::OnHelpButton);
   schema.Method("OnSettingsButton", &MainMenuController::OnSettingsButton);
 }
 
+void MainMenuController::OnCreated() {
+  if (WhatsNew) OnWhatsNewInit();
+  MoreAppsButton->SetActive(Ozzet::OzzetServer::IsOpenPromotion());
+  carousel->onOpenURL = {this, &MainMenuController::OnOpenURL};
+  InstantDisable();
+}
+
+void MainMenuController::OnWhatsNewInit() {
+  WhatsNewButton->Object()->SetActive(WhatsNew->OnInitialization());
+  WhatsNew->SetMainMenuObject(this, MainPageContent);
+  WhatsNewButton->onClick.Add({this, &MainMenuController::openWhatsNew});
+}
+
+void MainMenuController::openWhatsNew() {
+  if (WhatsNew) WhatsNew->OnWhatsNewBtn();
+}
+
+void MainMenuController::OnDisabled() {
+  if (dispatcher) dispatcher->DeepLink_OpenWhatsNew().RemoveListener({this, &MainMenuController::openWhatsNew});
+}
+
 void MainMenuController::OnEnabled() {
+  dispatcher = DeepLinkService::Instance()->Dispatcher();
+  dispatcher->DeepLink_OpenWhatsNew().AddListener({this, &MainMenuController::openWhatsNew});
   VantelInsightsService::MenuEntered(EnumName(MenuState::MainMenu));
   IncentiveCR = StartTask(IncentiveUserToDoSomething());
 }
 
 void MainMenuController::Start() {
-  DeepLinkService::Instance()->Dispatcher()->CheckDeepLinkCallback();
+  dispatcher->CheckDeepLinkCallback();
   TutorialMainMenuButtonSetting();
 }
 
@@ -89,6 +123,17 @@ void MainMenuController::ShowMenu(float transitionTime) {
   if (const auto review = FindComponent<Vantel::Core::Insights::VantelInAppReviewController>())
     review->ShowInAppReview();
   ServiceContainer::GetService<IAudioManagementService>()->StopSystemVO();
+  AnnounceNews();
+}
+
+void MainMenuController::AnnounceNews() {
+  if (WhatsNew && WhatsNew->HasUnseenContent()) WhatsNewButton->GetComponent<BookshelfButton>()->BookshelfUpdated();
+  // Before any announcement has come, there is none that counts as shown either.
+  const auto server = Ozzet::OzzetServer::Get();
+  if (server->ShowNewAnnouncement() || server->GetAnnouncementContent().empty()) return;
+  if (!Ozzet::Tutorial::Tutorial::Get()->IsFinishedTutorial()) return;
+  openWhatsNew();
+  Preferences::SetInt(PlayerPrefKeys::OzzetShowAnnouncement, 1);
 }
 
 void MainMenuController::HideMenu(float transitionTime) {
@@ -129,6 +174,21 @@ void MainMenuController::OnSettingsButton() {
     Open(MenuState::SettingsMenuScreen);
   };
   InvokeAgeGate({this, openSettings}, {this, &MainMenuController::OnGateFailed});
+}
+
+void MainMenuController::OnMoreAppsButton() {
+  if (isAgeGateActive) return;
+  if (!carousel->IsVisible()) VantelInsightsService::CrossSellBannerEntered();
+  PlaySystemSFX(SystemSFX::UI_Button_Press);
+  carousel->AnimateCarousel();
+}
+
+void MainMenuController::OnOpenURL(const std::string& url, const std::string& advertName) {
+  const auto open = [url, advertName] {
+    VantelInsightsService::CrossSellBannerClicked(advertName);
+    Device::OpenAddress(url);
+  };
+  InvokeAgeGate({this, open}, {this, &MainMenuController::OnGateFailed});
 }
 
 void MainMenuController::InvokeAgeGate(Delegate<> onSuccess, Delegate<> onFailed) {

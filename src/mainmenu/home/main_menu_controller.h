@@ -4,10 +4,16 @@
 
 #include "ui/navigation/menu_controller.h"
 
+class DeeplinkDispatcher;
 class LanguageSwitch;
+class WhatsNewManager;
+inline namespace Engine {
+class Button;
+}
 
 namespace Vantel::UI::MainMenu {
 
+class CarouselController;
 class MainMenuCanvasController;
 
 /// The home panel. Its buttons do nothing while the parental gate is up.
@@ -23,15 +29,22 @@ class MainMenuController final : public Common::MenuController {
   void OnPlaysetsButton();
   void OnHelpButton();
   void OnSettingsButton();
+  void OnMoreAppsButton();
+  /// Opens a banner's address, behind the gate.
+  void OnOpenURL(const std::string& url, const std::string& advertName);
   /// Either action may be empty. Nothing happens while a gate is up already.
   void InvokeAgeGate(Delegate<> onSuccess, Delegate<> onFailed);
 
   Ref<MainMenuCanvasController> canvasController;
 
  private:
-  void OnCreated() override { InstantDisable(); }
+  void OnCreated() override;
   void OnEnabled() override;
   void Start() override;
+  void OnDisabled() override;
+  void OnWhatsNewInit();
+  void openWhatsNew();
+  void AnnounceNews();
   void TutorialMainMenuButtonSetting();
   Task SpeakFirstTutorialLine();
   /// Tells an idle child what to do next, again and again.
@@ -42,7 +55,12 @@ class MainMenuController final : public Common::MenuController {
   Ref<LanguageSwitch> ColoringLanguage, PlaySetsLanguage;
   Ref<SceneObject> TutorialHand, TutorialMask;
   Ref<SceneObject> MainPageContent;
+  Ref<WhatsNewManager> WhatsNew;  // optional
+  Ref<Button> WhatsNewButton;
+  Ref<CarouselController> carousel;
+  Ref<SceneObject> MoreAppsButton;
 
+  Ref<DeeplinkDispatcher> dispatcher;
   TaskHandle IncentiveCR;
   bool isAgeGateActive = false;
 };

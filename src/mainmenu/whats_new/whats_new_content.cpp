@@ -1,0 +1,35 @@
+#include "mainmenu/whats_new/whats_new_content.h"
+
+#include "platform/animation/animator.h"
+#include "platform/canvas/toggle.h"
+#include "platform/scene/schema.h"
+#include "platform/storage/preferences.h"
+
+void WhatsNewContent::Describe(Schema<WhatsNewContent>& schema) {
+  schema.Field("ButtonToggle", &WhatsNewContent::ButtonToggle);
+  schema.Field("Panel", &WhatsNewContent::Panel);
+}
+
+void WhatsNewContent::SetToggleOn(bool on) {
+  ButtonToggle->SetOn(on);
+  Object()->SetActive(on);
+}
+
+void WhatsNewTiles::Describe(Schema<WhatsNewTiles>& schema) {
+  schema.Field("NewDot", &WhatsNewTiles::NewDot);
+  schema.Field("ShakeAniation", &WhatsNewTiles::ShakeAniation);
+}
+
+void WhatsNewTiles::CheckDot() {
+  if (Preferences::GetString(checkedKey).empty()) Preferences::SetInt(clickKey, 0);
+  Preferences::SetString(checkedKey, "[]");
+  const bool unseen = Preferences::GetInt(clickKey) == 0;
+  NewDot->SetActive(unseen);
+  if (!unseen) ShakeAniation->SetTrigger("stop");
+}
+
+void WhatsNewTiles::OnButtonClick() {
+  Preferences::SetInt(clickKey, 1);
+  NewDot->SetActive(false);
+  ShakeAniation->SetTrigger("stop");
+}
