@@ -1,6 +1,6 @@
 #include "content/data/playset_save_manager.h"
-#include "mainmenu/main_menu_canvas_controller.h"
 #include "journey/app_test.h"
+#include "mainmenu/main_menu_canvas_controller.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/scenes.h"
@@ -10,6 +10,8 @@
 namespace {
 
 using namespace Vantel::UI::MainMenu;
+using testing::Contains;
+using testing::HasSubstr;
 using testing::StartsWith;
 using Vantel::Data::PlaysetSave;
 using Vantel::Data::PlaysetSaveManager;
@@ -28,9 +30,11 @@ TEST_F(SidePanelsTest, AResetDropsTheOpenSaveAndIsNotReportedAsDoneWhenItFails) 
   saves->SaveCurrentPlayset();
   OpenSettings();
 
-  Files::SetFaultSource([](FileOperation operation, const FilePath&) { return operation == FileOperation::Delete ? EIO : 0; });
-  Play("tap Reset \n tap Yes \n expect error reset \n expect error ShowError \n expect no object InfoDialogView \n tap ErrorDialogView/Ok");
+  Files::SetFaultSource(
+      [](FileOperation operation, const FilePath&) { return operation == FileOperation::Delete ? EIO : 0; });
+  Play("tap Reset \n tap Yes \n expect no object InfoDialogView \n tap ErrorDialogView/Ok");
   Files::SetFaultSource({});
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("could not be reset")));
 
   Play("tap Reset \n tap Yes \n expect object InfoDialogView");
   saves->SaveCurrentPlayset();
@@ -84,9 +88,13 @@ TEST_F(SidePanelsTest, ANewAnnouncementOpensOnceByItselfAndAMissingTextIsEmpty) 
 
 TEST_F(SidePanelsTest, ADamagedAnnouncementHasNoTab) {
   Preferences::SetString("Ozzet.Announcement.Content", "{");
-  Play("allow error announcement");
   StartAtHome();
   Play("link vantel://open \n expect object PagesTab \n expect no object NewsTab");
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("announcement cannot be read")));
+}
+
+TEST_F(SidePanelsTest, ALinkDoesNotHideTheButtonThatTheTutorialPointsAt) {
+  Play("start SCN_MainMenu \n wait 0.1 \n link vantel://open \n wait 0.1 \n expect touchable ColoringButton");
 }
 
 TEST_F(SidePanelsTest, TheCarouselSlidesInAndOutAndIgnoresATapOnTheWay) {

@@ -17,9 +17,9 @@
 #include "mainmenu/whats_new/bookshelf_button.h"
 #include "mainmenu/whats_new/whats_new_manager.h"
 #include "partner/net/ozzet_server.h"
+#include "platform/base/strings.h"
 #include "platform/canvas/button.h"
 #include "platform/device/device.h"
-#include "platform/base/strings.h"
 #include "platform/math/random.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/schema.h"
@@ -78,7 +78,8 @@ void MainMenuController::OnWhatsNewInit() {
 }
 
 void MainMenuController::openWhatsNew() {
-  if (WhatsNew) WhatsNew->OnWhatsNewBtn();
+  // The tutorial's mask would leave no way out of the panel.
+  if (WhatsNew && Ozzet::Tutorial::Tutorial::Get()->IsFinishedTutorial()) WhatsNew->OnWhatsNewBtn();
 }
 
 void MainMenuController::OnDisabled() {

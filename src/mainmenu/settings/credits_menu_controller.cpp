@@ -21,7 +21,9 @@ void Role::Describe(Schema<Role>& schema) {
   schema.Field("Names", &Role::Names);
 }
 
-void CreditsDescriptor::Describe(Schema<CreditsDescriptor>& schema) { schema.Field("Roles", &CreditsDescriptor::Roles); }
+void CreditsDescriptor::Describe(Schema<CreditsDescriptor>& schema) {
+  schema.Field("Roles", &CreditsDescriptor::Roles);
+}
 
 void CreditsMenuController::Describe(Schema<CreditsMenuController>& schema) {
   schema.Field("rolesTextMesh", &CreditsMenuController::rolesTextMesh);

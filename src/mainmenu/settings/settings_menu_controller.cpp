@@ -47,7 +47,8 @@ void SettingsMenuController::OnCreated() {
   dialogSvc = ServiceContainer::GetService<IDialogService>();
   canvasController = FindComponent<Common::CanvasController>();
   versionNumberTexMesh->SetText(fmt::format("V/N {}", Application::Version()));
-  if (LogoutBtn) LogoutBtn->SetActive(OzzetU::IsSupport("logout") && OzzetData::IsLogin && OzzetNetwork::CheckNetwork());
+  if (LogoutBtn)
+    LogoutBtn->SetActive(OzzetU::IsSupport("logout") && OzzetData::IsLogin && OzzetNetwork::CheckNetwork());
 }
 
 void SettingsMenuController::ShowMenu(float transitionTime) {
