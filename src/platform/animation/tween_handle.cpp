@@ -17,6 +17,8 @@ struct TweenState {
   void Advance(double time);
   void AdvanceParts(double time);
   void Rewind();
+  /// Frees what a killed tween holds, which a handle to it would otherwise keep.
+  void ReleaseIfKilled(bool withItsSequence = false);
   int Kill(const Ref<SceneObject>& object);
 
   Ref<SceneObject> target;
@@ -74,6 +76,12 @@ void TweenState::Rewind() {
   loop = 0;
   complete = false;
   for (const auto& part : parts) part->Rewind();
+}
+
+void TweenState::ReleaseIfKilled(bool withItsSequence) {
+  const bool gone = withItsSequence || killed || !target;
+  if (gone) apply = nullptr;
+  for (const auto& part : parts) part->ReleaseIfKilled(gone);
 }
 
 int TweenState::Kill(const Ref<SceneObject>& object) {
@@ -152,8 +160,10 @@ int Tweens::Kill(const Ref<SceneObject>& target) {
 }
 
 void Tweens::Update() {
+  for (const auto& tween : running) tween->ReleaseIfKilled();
   // Callbacks may make more tweens, which then start in the next frame.
   for (const auto& tween : std::vector(running)) Guarded([&] { tween->Advance(tween->clock += Time::Delta()); });
+  for (const auto& tween : running) tween->ReleaseIfKilled();
   std::erase_if(running, [](const auto& tween) { return !tween->IsRunning(); });
 }
 

@@ -33,7 +33,8 @@ TweenHandle Turn(const Ref<Transform>& target, const Vec3& degrees, float durati
 /// Any number.
 TweenHandle Value(const Ref<SceneObject>& target, float from, float to, float duration, Delegate<float> set);
 
-// Shakes and punches add to the local values and take it all back by their end, so they may overlap each other.
+// Shakes and punches add to the local values and take it all back by their end, so they may overlap each other
+// and the tweens above.
 TweenHandle ShakePosition(const Ref<Transform>& target, float duration, const ShakeSettings& settings);
 TweenHandle ShakeRotation(const Ref<Transform>& target, float duration, const ShakeSettings& settings);
 TweenHandle ShakeScale(const Ref<Transform>& target, float duration, const ShakeSettings& settings);

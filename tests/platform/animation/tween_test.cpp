@@ -94,6 +94,29 @@ TEST_F(TweenTest, ASetterThatThrowsDoesNotKeepItRunning) {
   EXPECT_FALSE(TakeErrors().empty());
 }
 
+TEST_F(TweenTest, AShakeRidesOnTheTweensOfItsTarget) {
+  const Quat upright = FromEuler({0, 0, 90});
+  const auto still = Thing(), shaken = Thing();
+  for (const auto& thing : {still, shaken}) {
+    Tweens::Move(thing, {5, 0, 0}, 1);
+    Tweens::Rotate(thing, upright, 1);
+  }
+  Tweens::ShakePosition(shaken, 2, {.fadeOut = false});
+  Tweens::ShakeRotation(shaken, 2, {.strength = Vec3(45), .vibrato = 1, .fadeOut = false});
+  Pass(2.0 / 3);
+  EXPECT_GT(Angle(shaken->Rotation(), still->Rotation()), 30);
+  Pass(1.5);
+  EXPECT_THAT(shaken->Position(), IsNear(Vec3(5, 0, 0)));
+  EXPECT_LT(Angle(shaken->Rotation(), upright), 0.01);
+
+  const TweenHandle punch = Tweens::PunchScale(shaken, Vec3(1), 1);
+  Pass(0.1);
+  punch.Kill();
+  Tweens::Scale(shaken, Vec3(2), 0);
+  Frames();
+  EXPECT_THAT(shaken->LocalScale(), IsNear(Vec3(2))) << "one that was killed no longer counts";
+}
+
 TEST_F(TweenTest, OverlappingShakesAndPunchesLeaveNothingBehind) {
   const auto thing = Thing();
   for (int round = 0; round < 3; ++round) {
