@@ -1,11 +1,14 @@
 #include "platform/net/transfer.h"
 
+#include <algorithm>
 #include <vector>
 
 inline namespace Engine {
 namespace {
 
 constexpr int kLowestErrorStatus = 400;
+/// Nothing moves between two frames, so a long gap, as while the window is minimised, counts as only so many seconds.
+constexpr float kLongestGap = 1;
 
 /// Never destroyed, because requests that statics hold can outlive it otherwise.
 std::vector<Transfer*>& Running() {
@@ -18,7 +21,7 @@ std::vector<Transfer*>& Running() {
 void Transfer::UpdateAll(float realSeconds, bool isStepped) {
   for (Transfer* transfer : std::vector(Running())) {
     transfer->Advance(isStepped);
-    transfer->age += realSeconds;
+    transfer->age += isStepped ? realSeconds : std::min(realSeconds, kLongestGap);
     const float limit = transfer->question.options.timeout;
     if (limit > 0 && transfer->age > limit) transfer->Break("Request timeout");
   }

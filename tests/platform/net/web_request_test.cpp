@@ -84,6 +84,13 @@ TEST_F(Web, OnTheRealClockALargeBodyArrivesBesideASilentServer) {
   EXPECT_FALSE(unanswered.IsDone());
 }
 
+TEST_F(Web, TheTimeThatTheWindowWasMinimisedDoesNotTimeARequestOut) {
+  server.On("/silent", {.mishap = Mishap::Silence});
+  const WebRequest request = WebRequest::Get(server.Address("/silent"), {.timeout = 60});
+  Transfer::UpdateAll(600, /*isStepped=*/false);
+  EXPECT_FALSE(request.IsDone());
+}
+
 TEST_F(Web, ReadsFilesByPlainOrEscapedAddress) {
   const FilePath file = scratch / "my pictures/100% #1.jpg";
   ASSERT_TRUE(Files::WriteText(file, "paint"));
