@@ -14,7 +14,7 @@ refuse() {
 }
 
 lowest=$1
-libraries='SDL|GLES|EGL|KHR|bt[A-Z]|Bullet|LinearMath|CLI/|ft2build|freetype|hb[-.]|linebreak|turbojpeg|spng|sndfile'
+libraries='SDL|alsa/|GLES|EGL|KHR|bt[A-Z]|Bullet|LinearMath|CLI/|ft2build|freetype|hb[-.]|linebreak|turbojpeg|spng|sndfile'
 libraries+='|curl/|openssl/|pugixml|nlohmann|msgpack|zip\.h'
 refuse "libraries stay inside the .cpp files of $lowest" "^#include <($libraries)" --include='*.h' "$lowest"
 refuse "include by the path from src/" '^#include "\.\./' .

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_output.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,8 @@ namespace {
 
 constexpr Uint16 kDeviceFrames = 512;
 constexpr float kKnee = 0.8f;
+
+void IgnoreDriverMessage(const char*, int, const char*, int, const char*, ...) {}
 
 /// Leaves a sample alone up to the knee, and bends what lies beyond it into the room that is left.
 float Limit(float sample) {
@@ -29,6 +32,8 @@ AudioOutput::~AudioOutput() {
 }
 
 Status AudioOutput::OpenDevice() {
+  // Without a sound card the driver would fill the terminal with its search for one.
+  snd_lib_error_set_handler(IgnoreDriverMessage);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Failure{SDL_GetError()};
   const auto fill = [](void* self, Uint8* bytes, int size) {
     static_cast<AudioOutput*>(self)->Mix({reinterpret_cast<float*>(bytes), size / sizeof(float)});
