@@ -124,4 +124,7 @@ Rect Fit(Int2 screen, Int2 window) {
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver stays loaded, or the leak checker would take what its globals hold for lost.
 extern "C" int dlclose(void*) { return 0; }
+// The desktop's message bus library loses a buffer when there is no bus to connect to.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
