@@ -47,6 +47,24 @@ TEST(InputTest, ChangesThatComeInOneFrameShowOneAFrame) {
   }
 }
 
+TEST(InputTest, FingersKeepTheirIdsAndTheMouseIsAPointerButNoTouch) {
+  SetButton(MouseButton::Left, true);
+  PressFinger(70, {}, 0.25f);
+  BeginFrame();
+  ASSERT_EQ(Input::Pointers().size(), 2);
+  EXPECT_TRUE(Input::Pointers()[0].isMouse && Input::Pointers()[0].id == 0);
+  ASSERT_EQ(Input::Touches().size(), 1);
+  EXPECT_EQ(Input::Touches()[0].pressure, 0.25f);
+
+  SetButton(MouseButton::Left, false);
+  BeginFrame();
+  PressFinger(71, {});
+  BeginFrame();
+  ASSERT_EQ(Input::Touches().size(), 2);
+  EXPECT_EQ(Input::Touches()[0].phase, FingerPhase::Began) << "a new finger takes the lowest free id";
+  EXPECT_EQ(Input::Touches()[1].id, 1);
+}
+
 TEST(InputTest, AQuickSwipeBeginsWhereItWasPressed) {
   PressFinger(1, {10, 10});
   MoveFinger(1, {90, 10});

@@ -1,5 +1,11 @@
+#include "platform/animation/tweens.h"
+#include "platform/input/input.h"
+#include "platform/net/web_request.h"
+#include "platform/runtime/application.h"
 #include "platform/scene/schema.h"
+#include "platform/storage/preferences.h"
 #include "support/engine_test.h"
+#include "support/loopback_server.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -44,6 +50,22 @@ struct Worker final : Component {
   void Ring() { calls.push_back("ring"); }
 };
 
+/// Notes the hooks that a `Probe` leaves out.
+struct FullProbe final : Probe {
+  static void Describe(Schema<FullProbe>& schema) {}
+
+  void FixedUpdate() override { Note("fixed"); }
+  void LateUpdate() override { Note("late"); }
+  void OnApplicationFocus(bool focused) override { Note(focused ? "focus" : "no focus"); }
+  void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override { Note("quit"); }
+};
+
+Task NoteAfter(TaskPhase phase, std::string name) {
+  co_await Wait(phase);
+  calls.push_back(name);
+}
+
 Task Count(std::string name, int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     calls.push_back(name + std::to_string(frame));
@@ -53,7 +75,7 @@ Task Count(std::string name, int frames) {
 
 class LifecycleTest : public EngineTest {
  protected:
-  LifecycleTest() { Types().Add<Probe, EarlyProbe, Worker>(); }
+  LifecycleTest() { Types().Add<Probe, EarlyProbe, FullProbe, Worker>(); }
 
   static Ref<Worker> MakeWorker() { return SceneObject::Create("Worker")->AddComponent<Worker>(); }
 };
@@ -78,6 +100,49 @@ TEST_F(LifecycleTest, HooksRunInFileOrderUnderPriorityAndWaitForActivation) {
   Frames();
   EXPECT_THAT(TakeCalls(), ElementsAre("early destroyed", "a enabled", "asleep created", "asleep enabled",
                                        "asleep start", "a update", "asleep update"));
+}
+
+TEST_F(LifecycleTest, AFrameKeepsItsOrder) {
+  AddResource("Scenes/Next.scene", R"([{"name": "next", "Probe": {}}])");
+  const auto probe = Make(R"({"name": "a", "FullProbe": {}})")->GetComponent<Probe>();
+  Scenes::Load("Next");
+  Destroy(probe);
+  probe->StartTask(NoteAfter(TaskPhase::EndOfFrame, "end of frame"));
+  Tweens::Value(probe->Object(), 0, 1, 1, [](float) { calls.push_back("tween"); });
+  probe->StartTask(NoteAfter(TaskPhase::Update, "next frame"));
+  probe->Invoke("Ring", 0);
+  probe->StartTask(NoteAfter(TaskPhase::FixedStep, "fixed step"));
+  TakeCalls();
+  runtime->Step(2.5 * Time::kFixedDelta, Runtime::Drawing::Skip);
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("a start", "a fixed", "fixed step", "a fixed", "a update", "a ring", "next frame", "tween",
+                          "a late", "end of frame", "a disabled", "a destroyed", "next created", "next enabled"));
+}
+
+TEST_F(LifecycleTest, LosingTheFocusLiftsFingersAndPauseAndQuitSaveThePreferences) {
+  const auto isSaved = [&](std::string_view key) {
+    const Result<std::string> text = Files::ReadText(options.profile / "Preferences.json");
+    return text && text->find(key) != text->npos;
+  };
+  Make(R"({"name": "a", "FullProbe": {}})")->KeepAcrossScenes();
+  Input::Feed::PressFinger(0, {});
+  Frames();
+  TakeCalls();
+
+  Preferences::SetInt("beforePause", 1);
+  Application::SetFocus(false);
+  Application::SetPaused(true);
+  EXPECT_TRUE(isSaved("beforePause"));
+  Application::SetPaused(false);
+  EXPECT_THAT(TakeCalls(), ElementsAre("a no focus", "a pause", "a resume"));
+  Frames();
+  EXPECT_THAT(Input::Touches(), ElementsAre(testing::Field(&Finger::phase, FingerPhase::Canceled)));
+
+  TakeCalls();
+  Application::Quitting().Add([] { Preferences::SetInt("whileQuitting", 1); });
+  runtime.reset();
+  EXPECT_THAT(TakeCalls(), ElementsAre("a quit", "a disabled", "a destroyed"));
+  EXPECT_TRUE(isSaved("whileQuitting"));
 }
 
 TEST_F(LifecycleTest, AnExceptionEndsOnlyItsOwnHook) {
@@ -175,7 +240,7 @@ TEST_F(LifecycleTest, TimedCallsRepeatOnInactiveObjectsAndDieWithTheirComponent)
   EXPECT_THROW(MakeWorker()->Invoke("Rung", 1), std::logic_error);
 }
 
-TEST_F(LifecycleTest, ASceneUnloadsInTheMiddleOfItsTasksBeforeTheNextIsCreated) {
+TEST_F(LifecycleTest, ASceneUnloadsInTheMiddleOfItsTasksAndRequestsBeforeTheNextIsCreated) {
   AddResource("Scenes/First.scene", R"([{"name": "a", "Probe": {"other": "b"}}, {"name": "kept", "Worker": {}},
                                          {"name": "b", "Probe": {"other": "a"}}])");
   AddResource("Scenes/Second.scene", R"([{"name": "c", "Probe": {}}])");
@@ -190,6 +255,14 @@ TEST_F(LifecycleTest, ASceneUnloadsInTheMiddleOfItsTasksBeforeTheNextIsCreated) 
     }
   }());
 
+  LoopbackServer server;
+  server.On("/slow", {.body = "0123456789", .mishap = Mishap::StallHalfway});
+  FindComponent<Probe>()->StartTask([](std::string address) -> Task {
+    const WebRequest request = WebRequest::Get(address);
+    co_await request;
+    calls.push_back("answered");
+  }(server.Address("/slow")));
+
   const Future<bool> load = Scenes::LoadInBackground("Second");
   TakeCalls();
   Frames();
@@ -200,8 +273,11 @@ TEST_F(LifecycleTest, ASceneUnloadsInTheMiddleOfItsTasksBeforeTheNextIsCreated) 
   EXPECT_FALSE(task.IsRunning());
   EXPECT_TRUE(FindObject("kept"));
 
+  EXPECT_EQ(server.Requests().size(), 1);
+  server.Resume();
   const Future<bool> missing = Scenes::Load("Third");
   Frames();
+  EXPECT_THAT(TakeCalls(), ElementsAre("c start", "c update"));
   EXPECT_FALSE(missing.Get());
   EXPECT_EQ(Scenes::Active().Name(), "Second");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Third")));
