@@ -5,6 +5,7 @@
 #include "partner/core/recover_token_store.h"
 #include "partner/net/ozzet_network.h"
 #include "partner/partner_test.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/profile.h"
 
@@ -142,6 +143,21 @@ TEST_F(AndroidSession, NativeCallsKeepTheirArgumentsAndTheirFailuresToThemselves
   EXPECT_FALSE(OzzetU::IsSupport("logout"));
   OzzetSDKHandler::Get()->OpenWebViewWithBar("https://example.test/");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("isSupport"), HasSubstr("Exception:no such method")));
+}
+
+TEST_F(AndroidSession, TheSettingsOfferALogoutAndAskFirst) {
+  Preferences::SetInt("Ozzet.Tutorial.State", 19);
+  Begin();
+  SdkSays("OnMessage", kLoginMessage);
+  Scenes::Load("SCN_MainMenu");
+  Play(R"(
+    include open_settings.steps
+    tap Logout
+    tap ButtonCancel
+  )");
+  EXPECT_THAT(sdk.calls, Not(Contains("logout()")));
+  Play("tap Logout \n tap ButtonOk \n wait 0.1");
+  EXPECT_THAT(sdk.calls, Contains("logout()"));
 }
 
 using OfflineSession = PartnerTest;
