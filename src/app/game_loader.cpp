@@ -18,6 +18,7 @@
 #include "core/services/service_updater.h"
 #include "core/utils/core_extensions.h"
 #include "partner/core/partner_module.h"
+#include "partner/ui/screen_time/ozzet_timer.h"
 #include "platform/canvas/event_system.h"
 #include "platform/graphics/screen.h"
 #include "platform/runtime/application.h"
@@ -141,6 +142,7 @@ void GameLoader::AppSetup() {
 
   Insights::AppStoreHandlerFactory::ConstructService("AppStoreHandler");
   CreateInsights();
+  Ozzet::OzzetTimer::RestoreStoredSettings();
 }
 
 void GameLoader::OnActiveSceneChanged(const std::string& previous, const std::string& next) {

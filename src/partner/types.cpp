@@ -9,6 +9,7 @@
 #include "partner/ui/kit/scroll_thumb.h"
 #include "partner/ui/legal/ozzet_links.h"
 #include "partner/ui/legal/ozzet_privacy_policy.h"
+#include "partner/ui/parent_types.h"
 #include "platform/scene/schema.h"
 
 void AddPartnerTypes(TypeList& types) {
@@ -18,4 +19,5 @@ void AddPartnerTypes(TypeList& types) {
   types.Add<OzzetNotice, OzzetNoticeComponent, OzzetNoticeMessageBox, OzzetNoticeMessageBoxComponent>();
   types.Add<OzzetToggleAni, OzzetToggleTextColor, OzzetSlider, OzzetInteractableObj, OzzetBackKey, ScrollThumb>();
   types.Add<OzzetPrivacyPolicy, OzzetCrossPromotion, OzzetUnderline>();
+  AddParentTypes(types);
 }

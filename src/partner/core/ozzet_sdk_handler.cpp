@@ -129,8 +129,14 @@ void OzzetSDKHandler::EndSession() {
   Scenes::Load(kFirstScene);
 }
 
+Event<int, const std::string&>& OzzetSDKHandler::ExtMethodAnswered() {
+  static Event<int, const std::string&> event;
+  return event;
+}
+
 void OzzetSDKHandler::OnExtMethod(OzzetUResult resultCode, const OzzetUExtMethodResult& result) {
   Log::Info("OnExtMethod, result:{}", EnumName(resultCode));
+  ExtMethodAnswered().Raise(result.Code, result.Message);
   if (resultCode != RESULT_OK) return;
 
   using enum ESDKErrorCode;

@@ -5,6 +5,7 @@
 #include "core/services/ozzet_singleton.h"
 #include "partner/core/ozzet_u_types.h"
 #include "platform/base/delegate.h"
+#include "platform/scene/event.h"
 
 namespace Ozzet {
 
@@ -15,6 +16,9 @@ class OzzetUtil;
 class OzzetSDKHandler final : public OzzetSingleton<OzzetSDKHandler>, public OzzetUCallbackEntity {
  public:
   static constexpr char GAME_NAME[] = "Tamberlo";
+
+  /// With the code and the message of each answer that an extension method gives later.
+  static Event<int, const std::string&>& ExtMethodAnswered();
 
   OzzetSDKHandler();
   ~OzzetSDKHandler() override;
