@@ -1,6 +1,8 @@
 #include "colouring/types.h"
 
 #include "colouring/engine/painting_manager.h"
+#include "colouring/share/ozzet_share_controller.h"
+#include "colouring/share/ozzet_share_menu_controller.h"
 #include "colouring/screen/coloring_menu_controller.h"
 #include "colouring/screen/painting_ui_controller.h"
 #include "colouring/screen/panel_layout.h"
@@ -16,4 +18,5 @@ void AddColouringTypes(TypeList& types) {
   types.Add<ColorTemplates, BrushView, ColorButtonView, ColorSwitchView>();
   types.Add<StickerUnlockedMenuController, StickerUnlockedMeshController>();
   types.Add<PaintingCustomGridLayoutGroup, SideSafeAreaPadding>();
+  types.Add<Ozzet::OzzetShareController, Ozzet::OzzetShareMenuController>();
 }
