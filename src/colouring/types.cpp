@@ -1,13 +1,13 @@
 #include "colouring/types.h"
 
 #include "colouring/engine/painting_manager.h"
-#include "colouring/share/ozzet_share_controller.h"
-#include "colouring/share/ozzet_share_menu_controller.h"
 #include "colouring/screen/coloring_menu_controller.h"
 #include "colouring/screen/painting_ui_controller.h"
 #include "colouring/screen/panel_layout.h"
 #include "colouring/screen/sticker_unlocked_menu_controller.h"
 #include "colouring/screen/tool_picker.h"
+#include "colouring/share/ozzet_share_controller.h"
+#include "colouring/share/ozzet_share_menu_controller.h"
 #include "platform/scene/schema.h"
 
 void AddColouringTypes(TypeList& types) {

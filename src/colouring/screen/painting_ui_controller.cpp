@@ -219,13 +219,18 @@ void PaintingUIController::OnPlaysetMenu() {
 }
 
 void PaintingUIController::OnShare() {
+  // The overlay is kept: the child may come back from the share screen, and save again.
+  MarkStickerWon();
   ShowMenu(MenuState::ShareMenu, true);
-  DestroyOverlay();
 }
 
 void PaintingUIController::TryUpdateUnlockedSticker() {
   if (state.Current() != MenuState::ColorStickerMenu || !stickerUnlockedOverlay) return;
   stickerUnlockedOverlay->HideMenu(DefaultTransitionTime);
+  MarkStickerWon();
+}
+
+void PaintingUIController::MarkStickerWon() {
   record->wasRecentlyColored = true;
   if (mainMenuMessage) mainMenuMessage->unlockedColoringPageId = coloringMenu->UnlockedColoringPageId;
   if (record->IsStickerLocked()) {

@@ -62,6 +62,7 @@ class PaintingUIController final : public Common::CanvasController {
   void OnTransitionComplete();
   void TryUpdateUnlockedSticker();
   void QueueMessagesForReturn();
+  void MarkStickerWon();
   void DestroyOverlay();
 
   void onColorInTheLinesYes() { AnswerHint(true); }

@@ -144,11 +144,16 @@ void StickerUnlockedMenuController::OnShare() {
   PlaySystemSFX(SystemSFX::UI_Select_Item);
   HideMenu(0);
   Destroy(tempsticker);
+  Uncover();
   canvasController->OnShare();
 }
 
-void StickerUnlockedMenuController::DestoryObject() {
+void StickerUnlockedMenuController::Uncover() {
   for (const Ref<SceneObject>& object : covered) object->SetActive(true);
+}
+
+void StickerUnlockedMenuController::DestoryObject() {
+  Uncover();
   Destroy(Object());
 }
 

@@ -57,6 +57,7 @@ class StickerUnlockedMenuController final : public Vantel::UI::Common::MenuContr
   void OnBack();
   void OnPlaysetMenu();
   void OnShare();
+  void Uncover();
 
   void ChooseButtons(bool offerMenus);
   std::string ChooseVoiceLine() const;
