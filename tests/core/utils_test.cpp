@@ -105,13 +105,13 @@ TEST(Dictionary, ReadsWhatItWritesAndRefusesARepeatedKey) {
   XmlElement element{"counts"};
   counts.WriteXml(element);
   copy.ReadXml(*XmlElement::Parse(element.ToDocument()));
-  EXPECT_EQ(copy, counts);
+  EXPECT_EQ(copy.Entries(), counts.Entries());
 
   const XmlElement more = *XmlElement::Parse(
-      "<d><item><key><string>owl</string></key><value><int>1</int></value></item>"
+      "<d><item><key><string>bat</string></key><value><int>1</int></value></item>"
       "<item><key><string>fox</string></key><value><int>9</int></value></item></d>");
   EXPECT_THROW(copy.ReadXml(more), std::runtime_error);
-  EXPECT_THAT(copy, ElementsAre(std::pair("fox", 3), std::pair("owl", 1)));
+  EXPECT_THAT(copy.Entries(), ElementsAre(std::pair("fox", 3), std::pair("bat", 1)));
 }
 
 struct Family {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "content/data/playset_save.h"
 #include "core/services/singleton.h"
 

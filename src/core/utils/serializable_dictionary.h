@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/storage/xml.h"
 
@@ -21,13 +22,24 @@ const XmlElement& RequiredChild(const XmlElement& parent, const char* name);
 
 }  // namespace XmlValue
 
-/// A map that writes each entry as `<item><key><string>name</string></key><value><int>3</int></value></item>`.
+/// A small dictionary that keeps its entries in the order in which they were added, and writes each as
+/// `<item><key><string>name</string></key><value><int>3</int></value></item>`.
 template <class TKey, class TValue>
-class SerializableDictionary : public std::map<TKey, TValue> {
+class SerializableDictionary final {
  public:
+  using Entry = std::pair<TKey, TValue>;
+
+  const std::vector<Entry>& Entries() const { return entries; }
+
+  /// Adds the key when it is missing. The reference holds until another key is added.
+  TValue& operator[](const TKey& key) {
+    TValue* value = Find(key);
+    return value ? *value : entries.emplace_back(key, TValue{}).second;
+  }
+
   /// Appends the entries to the dictionary's own element.
   void WriteXml(XmlElement& element) const {
-    for (const auto& [key, value] : *this) {
+    for (const auto& [key, value] : entries) {
       XmlElement& item = element.Add("item");
       XmlValue::Write(item.Add("key"), key);
       XmlValue::Write(item.Add("value"), value);
@@ -43,9 +55,20 @@ class SerializableDictionary : public std::map<TKey, TValue> {
       TValue value{};
       XmlValue::Read(XmlValue::RequiredChild(item, "key"), key);
       XmlValue::Read(XmlValue::RequiredChild(item, "value"), value);
-      if (!this->emplace(key, value).second) throw std::runtime_error("The dictionary holds a key twice.");
+      if (Find(key)) throw std::runtime_error("The dictionary holds a key twice.");
+      entries.emplace_back(std::move(key), std::move(value));
     }
   }
+
+ private:
+  TValue* Find(const TKey& wanted) {
+    for (auto& [key, value] : entries) {
+      if (key == wanted) return &value;
+    }
+    return nullptr;
+  }
+
+  std::vector<Entry> entries;
 };
 
 }  // namespace Vantel::Core
