@@ -1,6 +1,10 @@
+#include <regex>
+
 #include "content/data/data_service.h"
+#include "content/data/manual_sticker_unlocker.h"
 #include "content/data/playset_save_manager.h"
 #include "content/data/user_images.h"
+#include "core/services/service_container.h"
 #include "platform/device/device.h"
 #include "platform/storage/preferences.h"
 #include "support/engine_test.h"
@@ -48,6 +52,10 @@ class DataTest : public EngineTest {
     Files::WriteText(options.profile / path, text).ThrowIfFailed();
   }
   std::string Stored(const char* path) const { return *Files::ReadText(options.profile / path); }
+  /// Without the blanks between its tags.
+  std::string StoredTightly(const char* path) const {
+    return std::regex_replace(Stored(path), std::regex(R"(\n *| (?=/>))"), "");
+  }
   static void FillDisk() {
     Files::SetFaultSource(
         [](FileOperation step, const FilePath&) { return step == FileOperation::Write ? ENOSPC : 0; });
@@ -77,6 +85,67 @@ TEST_F(DataTest, AnUpdateChangesTheContentAndKeepsTheProgress) {
   EXPECT_EQ(data->GetPlaysetData("never")->StickerScale, 1);
   EXPECT_THAT(Stored("Data/StickerManifest.xml"), testing::StartsWith("\xEF\xBB\xBF<?xml"));
   EXPECT_THAT(IDs(data->GetStickerDataForFilter("tab")), ElementsAre("w.fox_02", "w.fox_01"));
+}
+
+TEST_F(DataTest, ManifestsAreStoredInTheirAgreedForm) {
+  AddResource("Data/StickerManifest.xml", Stickers(R"(<StickerData ID="w.fox_01" ColoringLocked="true" Odd="1"/>)"));
+  AddResource("Data/PlaysetManifest.xml", Playsets(R"(<PlaysetData ID="fair" StickerScale="1.5">
+      <MusicChannel>organ</MusicChannel><Template>Fair</Template></PlaysetData>)"));
+  VantelDataService::Instance();
+
+  const std::string start = "\xEF\xBB\xBF" R"(<?xml version="1.0" encoding="utf-8"?>)";
+  EXPECT_EQ(StoredTightly("Data/StickerManifest.xml"),
+            start + Stickers(R"(<StickerData ID="w.fox_01" Type="Sticker" Facing="Invalid" Free="false" Scan="false" )"
+                             R"(HasMirrorMask="false" Tags="" PageUnlockDate="0001-01-01T00:00:00" )"
+                             R"(IsColoringPageNewlyUnlocked="false" LastUsedDate="0001-01-01T00:00:00" )"
+                             R"(StickerUnlockDate="0001-01-01T00:00:00" IsStickerNewlyUnlocked="false" )"
+                             R"(WasRecentlyColored="false" StickerLocked="true" ColoringLocked="false"/>)"));
+  EXPECT_EQ(StoredTightly("Data/PlaysetManifest.xml"),
+            start + Playsets(R"(<PlaysetData ID="fair" Free="false" Locked="false" ColoringPagesForUnlock="-1" )"
+                             R"(IsNew="false" HasAddonScene="false" StickerScale="1.5"><Template>Fair</Template>)"
+                             R"(<MusicChannel>organ</MusicChannel><EmbeddedPath>Embedded/</EmbeddedPath></PlaysetData>)"));
+}
+
+TEST_F(DataTest, ABrokenInstallationErasesNoProgress) {
+  Store("Data/StickerManifest.xml", Stickers(R"(<StickerData ID="w.fox_01" StickerLocked="false"/>)"));
+  Store("Data/PlaysetManifest.xml", Playsets(R"(<PlaysetData ID="never" Locked="false"/>)"));
+  AddResource("Data/StickerManifest.xml", "<Sticker");
+  AddResource("Data/PlaysetManifest.xml", "");
+  AddList(kStickerOrderFolder, kStickerOrderManifest, FilePathManifest{{"tab", "lost", "tab"}}.ToDocument());
+
+  EXPECT_THAT(VantelDataService::Instance()->GetAvailableFilters(), ElementsAre("tab"));
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("occured")).Times(4));
+  EXPECT_THAT(Stored("Data/StickerManifest.xml"), HasSubstr(R"(StickerLocked="false")"));
+  EXPECT_TRUE(PlaysetManifest::LoadUser().ContainsPlayset("never"));
+}
+
+TEST_F(DataTest, DefaultStickersOutliveAFaultAndAreRewrittenOnlyDuringTheTutorial) {
+  using namespace DataServiceExtensions;
+  const auto data = VantelDataService::Instance();
+  ServiceContainer::AddService<IVantelDataService>(data);
+  AddResource("Red.jpg", AsText(Picture(8, 8, {255, 0, 0, 255}).EncodeJpeg(90)));
+  ManualStickerUnlocker defaults;
+  defaults.textureDataList = {{"w.nobody_01", "Red", "Red", "Red"}, {"w.fox_01", "Red", "Red", "Red"}};
+  Device::Given().memoryMegabytes = 1000;
+  const auto survivesAStart = [&] {
+    TrySaveUserImage(Picture(8, 8, {0, 0, 255, 255}), "w.fox_01", StickerImageType::UserColor);
+    defaults.SaveToUserData();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("w.nobody_01")));
+    return TryLoadUserTexture("w.fox_01", StickerImageType::UserColor)->Pixels().At(4, 4).b > 240;
+  };
+
+  EXPECT_FALSE(survivesAStart());
+  EXPECT_FALSE(data->GetStickerData("w.fox_01")->IsStickerLocked());
+  EXPECT_EQ(TryLoadUserTexture("w.fox_01", StickerImageType::UserComposite)->Pixels().Size(), Int2(512, 1024));
+  EXPECT_FALSE(survivesAStart());
+
+  FillDisk();
+  EXPECT_NO_THROW(defaults.SaveToUserData());
+  Files::SetFaultSource({});
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("StickerManifest.xml")));
+
+  Preferences::SetInt("Ozzet.Tutorial.State", 19);
+  EXPECT_TRUE(survivesAStart());
 }
 
 TEST_F(DataTest, ADamagedManifestIsSetAsideAndAFullDiskStopsOnlyLaterSaves) {
@@ -111,7 +180,9 @@ TEST_F(DataTest, UnlocksAreDatedAndStoredAtOnce) {
   data->TryUnlockPlayset();
   EXPECT_FALSE(PlaysetManifest::LoadUser().Find("three")->isLocked);
   EXPECT_EQ(Preferences::GetInt("Vantel.Progression.ColoringPagesSinceUnlock"), 2);
-  EXPECT_TRUE(PlaysetManifest::LoadUser().ContainsPlayset("one"));
+  PlaysetManifest playsets = PlaysetManifest::LoadUser();
+  playsets.RemovePlayset("never");
+  EXPECT_TRUE(playsets.ContainsPlayset("one") && !playsets.ContainsPlayset("never"));
 }
 
 TEST_F(DataTest, PosesFollowEachOtherAndWrap) {
@@ -123,6 +194,20 @@ TEST_F(DataTest, PosesFollowEachOtherAndWrap) {
     EXPECT_EQ(next->stickerID, expected);
   }
   EXPECT_THAT(TakeErrors(), ElementsAre("Failed to parse pose number for sticker: [w.hat_big]"));
+}
+
+TEST_F(DataTest, EachOrderPutsItsGroupFirst) {
+  using Vantel::Extensions::StickerDataListExtensions::SortStickerData;
+  const StickerList pages = StickerManifest::LoadEmbedded().stickers;
+  pages[1]->isStickerLocked = false;
+  const auto first = [&](StickerDataOrder order, bool reverse) {
+    return SortStickerData(pages, order, reverse).front()->stickerID;
+  };
+  EXPECT_EQ(first(StickerDataOrder::PropFirst, false), "w.hat_01");
+  EXPECT_EQ(first(StickerDataOrder::StickerFirst, true), "w.hat_01");
+  EXPECT_EQ(first(StickerDataOrder::StickerUnlockedFirst, false), "w.fox_02");
+  EXPECT_THAT(IDs(StickerSorter::ReorderWithFreeFirst(pages)), ElementsAre("w.fox_01", "w.hat_01", "w.fox_02"));
+  EXPECT_THAT(IDs(StickerSorter::ReorderWithStickerUnlockedFirst(pages)), ElementsAre("w.fox_02", "w.fox_01", "w.hat_01"));
 }
 
 TEST_F(DataTest, TheTutorialsPageLeadsTheNewOnesUntilTheTutorialIsFinished) {
@@ -172,7 +257,23 @@ TEST_F(DataTest, APlaysetKeepsWhatWasPutDownAndNeverGivesANumberTwice) {
   EXPECT_EQ(units[1]->slotID, "Booth/Seat");
   EXPECT_EQ(units[2]->parentInstanceID, standing->instanceID);
   EXPECT_EQ(saves->AddStickerToCurrent("w.fox_02", false)->instanceID.instance, 2);
-  EXPECT_THAT(Stored("PlaysetSaves/fair.xml"), HasSubstr(R"(<ParentID StickerID="w.fox_02" Instance="0")"));
+}
+
+TEST_F(DataTest, APlaysetIsStoredInItsAgreedForm) {
+  const auto saves = PlaysetSaveManager::Instance();
+  saves->StartPlayset("fair");
+  const auto hat = saves->AddStickerToCurrent("w.hat_01", /*isProp=*/true);
+  saves->RemoveStickerFromCurrent(saves->AddStickerToCurrent("w.fox_01", false));
+  *hat = {hat->instanceID, Vec3(1, -2.5f, 0), StickerInstanceID{"w.fox_01", 7}, StickerFacing::Right, "Café"};
+  saves->EndPlayset();
+
+  EXPECT_EQ(StoredTightly("PlaysetSaves/fair.xml"),
+            R"(<?xml version="1.0" encoding="us-ascii"?><PlaysetSave PlaysetID="fair"><Stickers/><Props><SaveUnit>)"
+            R"(<StickerID StickerID="w.hat_01" Instance="0"/><Position x="1" y="-2.5" z="0"/>)"
+            R"(<ParentID StickerID="w.fox_01" Instance="7"/><FacingDirection>Right</FacingDirection>)"
+            R"(<slotID>Caf?</slotID></SaveUnit></Props><Instances>)"
+            R"(<item><key><string>w.hat_01</string></key><value><int>1</int></value></item>)"
+            R"(<item><key><string>w.fox_01</string></key><value><int>1</int></value></item></Instances></PlaysetSave>)");
 }
 
 TEST_F(DataTest, ADamagedPlaysetSaveIsSetAsideAndMissingListsAreEmpty) {

@@ -58,6 +58,8 @@ void VantelDataService::OnInitialize() {
 void VantelDataService::InitializeStickerManifest() {
   stickerManifest = StickerManifest::LoadUser();
   const StickerManifest builtIn = StickerManifest::LoadEmbedded();
+  // A broken installation ships no records. Merging with that would erase the child's progress.
+  if (builtIn.stickers.empty()) return;
   for (const auto& shipped : builtIn.stickers) {
     if (const auto live = stickerManifest.Find(shipped->stickerID)) {
       live->UpdateFrom(*shipped);
@@ -71,6 +73,7 @@ void VantelDataService::InitializeStickerManifest() {
 void VantelDataService::InitializePlaysetManifest() {
   playsetManifest = PlaysetManifest::LoadEmbedded();
   const PlaysetManifest user = PlaysetManifest::LoadUser();
+  if (playsetManifest.playsets.empty()) playsetManifest = user;
   for (const auto& live : playsetManifest.playsets) {
     if (const auto stored = user.Find(live->playsetID)) live->UpdateWithUserData(*stored);
   }

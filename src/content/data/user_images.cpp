@@ -29,6 +29,9 @@ bool TrySaveUserImage(const Picture& picture, std::string_view stickerId, Sticke
   const std::string path = GetFullUserImagePath(stickerId, stickerImageType);
   try {
     Files::Write(path, picture.EncodeJpeg(kJpegQuality)).ThrowIfFailed();
+    Preferences::SetInt(PlayerPrefKeys::NewStickerUnlocked, 1);
+    if (!Preferences::Save()) throw std::runtime_error("The new sticker could not be noted in the preferences.");
+    return true;
   } catch (const std::exception& error) {
     Log::Error(
         "PaintingStateManager::TrySaveUserImage - An exception of type '{}' occured trying to save image '{}' to disk.",
@@ -36,9 +39,6 @@ bool TrySaveUserImage(const Picture& picture, std::string_view stickerId, Sticke
     Log::Error("{}", error.what());
     return false;
   }
-  Preferences::SetInt(PlayerPrefKeys::NewStickerUnlocked, 1);
-  Preferences::Save();
-  return true;
 }
 
 Shared<Texture> TryLoadUserTexture(std::string_view stickerID, StickerImageType imageType) {

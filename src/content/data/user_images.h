@@ -12,7 +12,7 @@ namespace DataServiceExtensions {
 std::string GetRelativeUserImagePath(std::string_view stickerId, StickerImageType stickerImageType);
 std::string GetFullUserImagePath(std::string_view stickerId, StickerImageType stickerImageType);
 
-/// Success also marks that there is a new sticker. A failure is logged, and leaves the earlier file whole.
+/// It also notes that there is a new sticker. A failure is logged, and leaves the old or the new file whole.
 bool TrySaveUserImage(const Picture& picture, std::string_view stickerId, StickerImageType stickerImageType);
 /// None when the file is missing or is no picture.
 Shared<Texture> TryLoadUserTexture(std::string_view stickerID, StickerImageType imageType);
