@@ -2,7 +2,14 @@
 
 #include "content/packages/utility.h"
 #include "core/utils/crypto_utility.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/base/strings.h"
+#include "platform/graphics/material.h"
+#include "platform/graphics/mesh.h"
+#include "platform/graphics/shader.h"
+#include "platform/graphics/sprite.h"
+#include "platform/graphics/texture.h"
+#include "platform/scene/data_asset.h"
 #include "platform/scene/template.h"
 #include "platform/storage/package.h"
 
@@ -17,6 +24,13 @@ Result<Shared<Package>> OpenPackage(const FilePath& file, const PackageCipher& c
   if (bytes) bytes = cipher.Decipher(std::move(*bytes));
   if (!bytes) return Failure{bytes.Error()};
   return Package::FromBytes(std::move(*bytes));
+}
+
+template <Asset First, Asset... Others>
+AnyAsset LoadAsFirstOf(AssetLibrary& library, const std::string& path) {
+  if (const Shared<First> asset = library.Load<First>(path)) return asset;
+  if constexpr (sizeof...(Others) > 0) return LoadAsFirstOf<Others...>(library, path);
+  return {};
 }
 
 }  // namespace
@@ -49,6 +63,10 @@ std::optional<std::string> AssetBundle::ChoosePath(const AssetRequest& request) 
     if (std::string path = request.assetPath + extension; package->Contains(ToLower(path))) return path;
   }
   return std::nullopt;
+}
+
+AnyAsset AssetBundle::LoadAny(const std::string& path) const {
+  return LoadAsFirstOf<TextAsset, Texture, Sprite, AudioClip, Mesh, Material, Shader, Template, DataAsset>(*library, path);
 }
 
 std::vector<std::string> AssetBundle::AssetPaths() const {

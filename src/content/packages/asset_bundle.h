@@ -33,6 +33,9 @@ class AssetBundle final {
   std::vector<std::string> AssetPaths() const;
   std::vector<std::string> ScenePaths() const;
 
+  /// The asset at a whole path, as the type that its extension stands for.
+  AnyAsset LoadAny(const std::string& path) const;
+
   const Shared<AssetLibrary>& Library() const { return library; }
 
  private:

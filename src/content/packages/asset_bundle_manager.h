@@ -87,6 +87,8 @@ class AssetBundleManager final : public Singleton<AssetBundleManager> {
   void LoadSceneAsync(const std::string& assetBundleName, LoadMode loadSceneMode, LoadFinished onComplete);
   void ReleaseBundle(std::string_view assetBundleName);
   void ReleaseAllBundles();
+  /// Names each record in the log. Records hold no package of their own, so those that are loaded stay so.
+  void UnloadAssets(bool unloadAllLoadedObjects) const;
   void PrintAssetBundleContents(std::string_view assetBundleName) const;
 
  private:

@@ -171,6 +171,10 @@ void AssetBundleManager::ReleaseAllBundles() {
   AssetLibrary::UnloadUnused();
 }
 
+void AssetBundleManager::UnloadAssets(bool unloadAllLoadedObjects) const {
+  for (const Record& info : Records()) Log(LogType::Info, "Unloading " + info->assetBundleName + " from assetbundle");
+}
+
 void AssetBundleManager::PrintAssetBundleContents(std::string_view assetBundleName) const {
   const Record info = FindRecord(assetBundleName);
   const Shared<AssetBundle> bundle = info ? GetBundleFromCache(KeyOf(*info)) : nullptr;

@@ -25,4 +25,11 @@ void AssetCache::Clear() {
   cache.clear();
 }
 
+std::vector<AnyAsset> AssetCache::GetEnumerator() const {
+  const std::scoped_lock guard(lock);
+  std::vector<AnyAsset> assets;
+  for (const auto& [key, asset] : cache) assets.push_back(asset);
+  return assets;
+}
+
 }  // namespace AssetBundles

@@ -15,6 +15,8 @@ class AssetCache final {
   void SaveAssetToCache(const std::string& key, AnyAsset asset);
   void RemoveObjectFromCache(const std::string& key);
   void Clear();
+  /// The assets that it holds now, in the order of their keys.
+  std::vector<AnyAsset> GetEnumerator() const;
 
  private:
   mutable std::mutex lock;

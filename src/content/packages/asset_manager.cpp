@@ -1,5 +1,6 @@
 #include "content/packages/asset_manager.h"
 
+#include "content/packages/asset_bundle.h"
 #include "content/packages/asset_bundle_manager.h"
 #include "content/packages/download_steps.h"
 #include "core/dialogs/dialog_service_interface.h"
@@ -95,6 +96,17 @@ bool AssetManager::LoadAssetBundle(const std::string& assetBundleName) {
 void AssetManager::LoadAssetBundleAsync(const std::string& assetBundleName, LoadFinished onComplete) {
   if (contentEmbedded) return onComplete(true, "Content Embedded build");
   Packages()->LoadAssetBundleAsync(assetBundleName, std::move(onComplete));
+}
+
+void AssetManager::LoadAllAssetsForBundle(const std::string& assetBundleName) {
+  if (contentEmbedded) return;
+  const Shared<AssetBundle> bundle = Packages()->LoadAssetBundle(assetBundleName);
+  if (!bundle) return Log::Error("Failed to get AssetBundle:{}", assetBundleName);
+  for (const std::string& path : bundle->AssetPaths()) {
+    if (AnyAsset asset = bundle->LoadAny(path); asset.has_value()) {
+      _assetCache.SaveAssetToCache(path.substr(0, path.rfind('.')), std::move(asset));
+    }
+  }
 }
 
 void AssetManager::ReleaseAssetBundle(const std::string& assetBundleName) {

@@ -32,6 +32,8 @@ class AssetManager final : public Quorrin::Core::Singleton<AssetManager>, public
   std::int64_t GetTotalAssetBundleSizeBytes() const override;
   void ClearCache() override;
   void ClearAllDownloads() override;
+  /// Caches every asset of a package under its path, in lower case and without the extension.
+  void LoadAllAssetsForBundle(const std::string& assetBundleName);
 
   // Videos.
 

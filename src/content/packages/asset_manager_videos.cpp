@@ -203,6 +203,7 @@ Task AssetManager::DownloadVideoManifest() {
 Status AssetManager::ValidateVideoManifest(std::string_view document) {
   Result<VideoManifest> newManifest = VideoManifest::Parse(document);
   if (!newManifest) return Failure{newManifest.Error()};
+  if (Status made = VideoManifest::CreateFolders(); !made) return made;
   if (Status saved = Files::WriteText(SavedManifestPath(), document); !saved) return saved;
 
   for (const VideoManifestEntry& entry : newManifest->entries) {

@@ -1,5 +1,6 @@
 #include "content/packages/utility.h"
 
+#include "content/data/xml_fields.h"
 #include "platform/base/strings.h"
 #include "platform/device/device.h"
 #include "platform/net/url.h"
@@ -15,6 +16,12 @@ std::string PackageFolder() {
   using namespace Utility;
   return fmt::format("{}/{}", AssetBundlesIsEncrypt() ? AssetBundlesEncryptOutputPath : AssetBundlesOutputPath,
                      GetPlatformName());
+}
+
+void VisitFields(auto& version, auto fields) {
+  fields.Attribute("Major", version.Major);
+  fields.Attribute("Minor", version.Minor);
+  fields.Attribute("Patch", version.Patch);
 }
 
 }  // namespace
@@ -79,5 +86,13 @@ std::string VantelAssetBundles::PlaysetBundleNameParser(std::string_view playset
 std::string VantelAssetBundles::StickerBundleNameParser(std::string_view ip) {
   return fmt::format("sticker_pack_{}", ip);
 }
+
+MinVersion MinVersion::FromXml(const XmlElement& element) {
+  MinVersion version;
+  VisitFields(version, Vantel::Data::XmlFields::Reader{element});
+  return version;
+}
+
+void MinVersion::WriteXml(XmlElement& element) const { VisitFields(*this, Vantel::Data::XmlFields::Writer{element}); }
 
 }  // namespace AssetBundles

@@ -5,6 +5,10 @@
 
 #include "platform/storage/files.h"
 
+inline namespace Engine {
+struct XmlElement;
+}
+
 namespace AssetBundles {
 
 /// The settings, folders, addresses and names of content packages.
@@ -67,7 +71,11 @@ std::string StickerBundleNameParser(std::string_view ip);
 
 }  // namespace VantelAssetBundles
 
+/// A version number, stored as three XML attributes.
 struct MinVersion {
+  /// Throws for an attribute that is no number.
+  static MinVersion FromXml(const XmlElement& element);
+  void WriteXml(XmlElement& element) const;
   std::string ToString() const { return fmt::format("{}.{}.{}", Major, Minor, Patch); }
 
   int Major = 0;

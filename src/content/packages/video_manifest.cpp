@@ -47,6 +47,17 @@ Status ReadEntries(const XmlElement* list, std::string_view itemName, Entries& e
   return {};
 }
 
+void WriteEntries(const Entries& entries, const char* itemName, XmlElement& list) {
+  for (const VideoManifestEntry& entry : entries) {
+    XmlElement& item = list.Add(itemName);
+    item.Add("Key", entry.Key);
+    item.Add("Type", entry.Type);
+    item.Add("Extension", entry.Extension);
+    item.Add("MutiLanguage", entry.MutiLanguage);
+    item.Add("Version", std::to_string(entry.Version));
+  }
+}
+
 const VideoManifestEntry* Find(const Entries& entries, std::string_view key) {
   const auto found =
       std::ranges::find_if(entries, [&](const auto& entry) { return EqualsIgnoringCase(entry.Key, key); });
@@ -85,6 +96,20 @@ Result<VideoManifest> VideoManifest::Parse(std::string_view document) {
   if (read) read = ReadEntries(root->Child("SRTs"), "SRT", manifest.srtEntries);
   if (!read) return Failure{read.Error()};
   return manifest;
+}
+
+std::string VideoManifest::ToDocument() const {
+  XmlElement root{"VideoManifest"};
+  WriteEntries(entries, "Video", root.Add("Videos"));
+  WriteEntries(srtEntries, "SRT", root.Add("SRTs"));
+  return root.ToDocument();
+}
+
+Status VideoManifest::CreateFolders() {
+  for (const LanguageFolder& language : kLanguageFolders) {
+    if (Status made = Files::CreateFolder(Utility::GetLocalFolderPathSaveVideo() / language.folder); !made) return made;
+  }
+  return {};
 }
 
 const VideoManifestEntry* VideoManifest::FindVideo(std::string_view key) const { return Find(entries, key); }

@@ -29,6 +29,9 @@ struct VideoManifestEntry {
 struct VideoManifest {
   /// Fails for what is not a manifest. An entry whose file name could lead out of its folder is logged and left out.
   static Result<VideoManifest> Parse(std::string_view document);
+  std::string ToDocument() const;
+  /// Makes the profile's folder of videos, with those of the languages inside it.
+  static Status CreateFolders();
 
   // By key in any letter case; null when there is none.
   const VideoManifestEntry* FindVideo(std::string_view key) const;

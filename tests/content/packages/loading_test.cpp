@@ -1,4 +1,5 @@
 #include "content/packages/content_server_test.h"
+#include "platform/base/strings.h"
 #include "platform/scene/template.h"
 
 namespace {
@@ -62,6 +63,15 @@ TEST_F(Loading, TheCacheGoesByPathAloneUntilItIsCleared) {
   assets->ClearCache();
   EXPECT_TRUE(note.expired());
   EXPECT_FALSE(manager->GetBundleFromCache("alpha"));
+}
+
+TEST_F(Loading, AWholePackageIsCachedWithEachAssetAsItsOwnType) {
+  Install("beta", PackageOf({{"Note.txt", "txt"}, {"Lamp.prefab", R"({"name": "Lamp"})"}, {"Odd.bin", ""}}));
+  assets->LoadAllAssetsForBundle("beta");
+  EXPECT_EQ(assets->GetAsset<TextAsset>("none", ToLower(kRoot) + "note", false)->text, "txt");
+  EXPECT_TRUE(assets->GetAssetWithExtension<Template>("none", ToLower(kRoot) + "lamp", false));
+  assets->LoadAllAssetsForBundle("gamma");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Not found"), "Failed to get AssetBundle:gamma"));
 }
 
 TEST_F(Loading, LoadsOverFramesReportOnce) {

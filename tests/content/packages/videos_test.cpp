@@ -40,7 +40,10 @@ TEST_F(Videos, AreUnknownUntilTheManifestIsLoadedAndThenComeInTheCurrentLanguage
   Fetch("Intro");
   EXPECT_EQ(assets->GetVideoState("Intro"), VideoDownloadState::Invalid);
 
+  // What the writer makes of a manifest serves as well as the one it was read from.
+  server.On(folder + "VideoManifest.xml", {VideoManifest::Parse(Manifest(1))->ToDocument()});
   assets->LoadVideoManifest();
+  Frames();
   Localisation::SetLanguage("zh-TW");
   EXPECT_EQ(assets->GetSRTPath("song"), "SRT/zh-tw/song");
   EXPECT_EQ(assets->GetVideoPath("Intro"), Application::StreamingFolder() / "Intro.mp4");
