@@ -93,17 +93,20 @@ TEST_F(DataTest, ManifestsAreStoredInTheirAgreedForm) {
       <MusicChannel>organ</MusicChannel><Template>Fair</Template></PlaysetData>)"));
   VantelDataService::Instance();
 
-  const std::string start = "\xEF\xBB\xBF" R"(<?xml version="1.0" encoding="utf-8"?>)";
+  const std::string start =
+      "\xEF\xBB\xBF"
+      R"(<?xml version="1.0" encoding="utf-8"?>)";
   EXPECT_EQ(StoredTightly("Data/StickerManifest.xml"),
             start + Stickers(R"(<StickerData ID="w.fox_01" Type="Sticker" Facing="Invalid" Free="false" Scan="false" )"
                              R"(HasMirrorMask="false" Tags="" PageUnlockDate="0001-01-01T00:00:00" )"
                              R"(IsColoringPageNewlyUnlocked="false" LastUsedDate="0001-01-01T00:00:00" )"
                              R"(StickerUnlockDate="0001-01-01T00:00:00" IsStickerNewlyUnlocked="false" )"
                              R"(WasRecentlyColored="false" StickerLocked="true" ColoringLocked="false"/>)"));
-  EXPECT_EQ(StoredTightly("Data/PlaysetManifest.xml"),
-            start + Playsets(R"(<PlaysetData ID="fair" Free="false" Locked="false" ColoringPagesForUnlock="-1" )"
-                             R"(IsNew="false" HasAddonScene="false" StickerScale="1.5"><Template>Fair</Template>)"
-                             R"(<MusicChannel>organ</MusicChannel><EmbeddedPath>Embedded/</EmbeddedPath></PlaysetData>)"));
+  EXPECT_EQ(
+      StoredTightly("Data/PlaysetManifest.xml"),
+      start + Playsets(R"(<PlaysetData ID="fair" Free="false" Locked="false" ColoringPagesForUnlock="-1" )"
+                       R"(IsNew="false" HasAddonScene="false" StickerScale="1.5"><Template>Fair</Template>)"
+                       R"(<MusicChannel>organ</MusicChannel><EmbeddedPath>Embedded/</EmbeddedPath></PlaysetData>)"));
 }
 
 TEST_F(DataTest, ABrokenInstallationErasesNoProgress) {
@@ -207,7 +210,8 @@ TEST_F(DataTest, EachOrderPutsItsGroupFirst) {
   EXPECT_EQ(first(StickerDataOrder::StickerFirst, true), "w.hat_01");
   EXPECT_EQ(first(StickerDataOrder::StickerUnlockedFirst, false), "w.fox_02");
   EXPECT_THAT(IDs(StickerSorter::ReorderWithFreeFirst(pages)), ElementsAre("w.fox_01", "w.hat_01", "w.fox_02"));
-  EXPECT_THAT(IDs(StickerSorter::ReorderWithStickerUnlockedFirst(pages)), ElementsAre("w.fox_02", "w.fox_01", "w.hat_01"));
+  EXPECT_THAT(IDs(StickerSorter::ReorderWithStickerUnlockedFirst(pages)),
+              ElementsAre("w.fox_02", "w.fox_01", "w.hat_01"));
 }
 
 TEST_F(DataTest, TheTutorialsPageLeadsTheNewOnesUntilTheTutorialIsFinished) {
@@ -267,13 +271,14 @@ TEST_F(DataTest, APlaysetIsStoredInItsAgreedForm) {
   *hat = {hat->instanceID, Vec3(1, -2.5f, 0), StickerInstanceID{"w.fox_01", 7}, StickerFacing::Right, "Café"};
   saves->EndPlayset();
 
-  EXPECT_EQ(StoredTightly("PlaysetSaves/fair.xml"),
-            R"(<?xml version="1.0" encoding="us-ascii"?><PlaysetSave PlaysetID="fair"><Stickers/><Props><SaveUnit>)"
-            R"(<StickerID StickerID="w.hat_01" Instance="0"/><Position x="1" y="-2.5" z="0"/>)"
-            R"(<ParentID StickerID="w.fox_01" Instance="7"/><FacingDirection>Right</FacingDirection>)"
-            R"(<slotID>Caf?</slotID></SaveUnit></Props><Instances>)"
-            R"(<item><key><string>w.hat_01</string></key><value><int>1</int></value></item>)"
-            R"(<item><key><string>w.fox_01</string></key><value><int>1</int></value></item></Instances></PlaysetSave>)");
+  EXPECT_EQ(
+      StoredTightly("PlaysetSaves/fair.xml"),
+      R"(<?xml version="1.0" encoding="us-ascii"?><PlaysetSave PlaysetID="fair"><Stickers/><Props><SaveUnit>)"
+      R"(<StickerID StickerID="w.hat_01" Instance="0"/><Position x="1" y="-2.5" z="0"/>)"
+      R"(<ParentID StickerID="w.fox_01" Instance="7"/><FacingDirection>Right</FacingDirection>)"
+      R"(<slotID>Caf?</slotID></SaveUnit></Props><Instances>)"
+      R"(<item><key><string>w.hat_01</string></key><value><int>1</int></value></item>)"
+      R"(<item><key><string>w.fox_01</string></key><value><int>1</int></value></item></Instances></PlaysetSave>)");
 }
 
 TEST_F(DataTest, ADamagedPlaysetSaveIsSetAsideAndMissingListsAreEmpty) {

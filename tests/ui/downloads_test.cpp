@@ -1,9 +1,12 @@
 #include "content/packages/asset_manager_interface.h"
+#include "core/dialogs/dialog_string.h"
 #include "core/services/service_container.h"
 #include "journey/app_test.h"
 #include "platform/canvas/image.h"
 #include "platform/runtime/application.h"
 #include "platform/scene/template.h"
+#include "platform/storage/settings.h"
+#include "support/loopback_server.h"
 #include "ui/downloads/asset_bundle_download_controller.h"
 #include "ui/downloads/asset_bundle_downloader.h"
 #include "ui/downloads/download_progress_overlay.h"
@@ -58,6 +61,58 @@ TEST_F(DownloadCoverTest, AFailedDownloadFillsTheCoverAgainAndCanBeRepeated) {
   overlay->Object()->AddComponent<Trisk::Core::UI::DownloadProgressOverlay>()->StartDownload("sticker_nivra");
   Play("expect no object DownloadCover/Cover \n wait 0.1");
   EXPECT_EQ(overlay->fillAmount, 0);
+}
+
+TEST_F(DownloadCoverTest, AChildGetsItsPageFromAServerAfterEachKindOfTrouble) {
+  using enum Quorrin::UI::DialogString;
+  const std::string site = fmt::format("/vantel.production/{}/", Application::Version());
+  const std::string package = "AssetBundles/Android/sticker_lunavale.zip";
+  const std::string bytes = *Files::ReadText(Application::StreamingFolder() / package);
+  LoopbackServer server;
+  server.Serve(site, Application::StreamingFolder());
+  Settings::Set("hostURL", server.Address());
+  const auto expectError = [&](Quorrin::UI::DialogString text) {
+    Play(fmt::format("expect text \"{}\" \n tap ErrorDialogView/Ok \n wait 1", GetLocalisedString(text)));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(GetLocalisedString(text))));
+  };
+
+  server.On(site + package, {.body = bytes, .mishap = Mishap::StallHalfway});
+  Play("include past_tutorial.steps \n start SCN_MainMenu \n include download_page.steps \n shot download_half");
+  EXPECT_NEAR(FindObject("lunavale.Pack1.Stickers.mole_01")
+                  ->GetComponentInChildren<AssetBundleDownloader>()
+                  ->OverlayImage->fillAmount,
+              0.5f, 0.01f);
+  Play("tap Pages/*mole_01");
+  expectError(ErrorDownloading);
+  Play("skip 31 \n shot download_stalled");
+  expectError(ErrorConnectionTimeout);
+
+  server.On(site + package, {.body = bytes, .mishap = Mishap::CutHalfway});
+  Play("expect no object DownloadCover/Progress within 0 \n tap Pages/*mole_01");
+  expectError(ErrorGenericDownload);
+
+  server.On(site + package, {bytes});
+  Play("device space 1000 \n tap Pages/*mole_01");
+  expectError(ErrorInsufficientDiskSpace_Download);
+  Play("device network None space 1000000000 \n tap Pages/*mole_01");
+  expectError(ErrorNoInternetConnection);
+
+  Play(R"(device network LocalNetwork
+          tap Pages/*mole_01
+          expect count Pages/Cover 0
+          tap Pages/*mole_01
+          expect scene SCN_Painting)");
+}
+
+TEST_F(DownloadCoverTest, ACoverThatIsBoundAnewForgetsItsDownload) {
+  Start("TEST_Empty");
+  const auto cover = Make<AssetBundleDownloader>("UI/TileDownloadCover");
+  cover->SetStickerDownloadAssetBundleData("sticker_nivra", BundleType::STICKER);
+  cover->HandleDownloadLogic();
+  Assets()->DownloadAssetBundleAsync("sticker_lunavale", {}, {}, true);
+  cover->SetStickerDownloadAssetBundleData("sticker_lunavale", BundleType::STICKER);
+  ASSERT_TRUE(PassUntil([] { return Assets()->IsAssetBundleAvailable("sticker_nivra"); }));
+  EXPECT_EQ(cover->CheckDownloadStatus(), 0);
 }
 
 TEST_F(DownloadCoverTest, AnUnknownPackageIsNamedAndNothingStarts) {

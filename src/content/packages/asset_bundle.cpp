@@ -66,7 +66,8 @@ std::optional<std::string> AssetBundle::ChoosePath(const AssetRequest& request) 
 }
 
 AnyAsset AssetBundle::LoadAny(const std::string& path) const {
-  return LoadAsFirstOf<TextAsset, Texture, Sprite, AudioClip, Mesh, Material, Shader, Template, DataAsset>(*library, path);
+  return LoadAsFirstOf<TextAsset, Texture, Sprite, AudioClip, Mesh, Material, Shader, Template, DataAsset>(*library,
+                                                                                                           path);
 }
 
 std::vector<std::string> AssetBundle::AssetPaths() const {

@@ -1,6 +1,7 @@
 #include "ui/downloads/asset_bundle_download_controller.h"
 
 #include "content/packages/asset_manager_interface.h"
+#include "core/services/player_pref_keys.h"
 #include "platform/base/log.h"
 #include "platform/scene/schema.h"
 
@@ -10,8 +11,12 @@ void AssetBundleDownloadController::Describe(Schema<AssetBundleDownloadControlle
   schema.Field("DisableWhenFinished", &AssetBundleDownloadController::DisableWhenFinished);
 }
 
+void AssetBundleDownloadController::Start() {
+  if (!PlayerPrefKeys::RemoteBuild) Destroy(Object());
+}
+
 void AssetBundleDownloadController::SetDownloadAssetBundleName(const std::string& assetName, bool hasAddonScene) {
-  assetBundleName = assetName;
+  Bind(assetName);
   AdditionalAssetBundlesRequired.clear();
   if (hasAddonScene) AdditionalAssetBundlesRequired.push_back(assetName + "_scene");
   Refresh();

@@ -23,6 +23,7 @@ class AssetBundleDownloadController final : public Vantel::UI::DownloadCover {
   void OnDownloadFailed(const std::string& s, const std::string& e) override;
 
  private:
+  void Start() override;
   void OnProgressFinished() override;
 
   bool DisableWhenFinished = false;

@@ -1,7 +1,6 @@
 #include "ui/downloads/asset_bundle_downloader.h"
 
 #include "content/packages/asset_bundle_manager.h"
-#include "content/packages/asset_manager_interface.h"
 #include "core/dialogs/dialog_service_interface.h"
 #include "core/dialogs/dialog_string.h"
 #include "core/services/service_container.h"
@@ -24,7 +23,7 @@ void AssetBundleDownloader::SetStickerDownloadAssetBundleData(const std::string&
 }
 
 void AssetBundleDownloader::SetPlaySetDownloadAssetBundleData(const std::string& assetName, BundleType type) {
-  if (!assetName.empty()) assetBundleName = assetName;
+  if (!assetName.empty()) Bind(assetName);
   bundleType = type;
 }
 
@@ -36,7 +35,7 @@ void AssetBundleDownloader::HandleDownloadLogic() {
 }
 
 Delegate<> AssetBundleDownloader::DownloadAvailable(Delegate<> startDownload, Delegate<> fail, Delegate<> downloading) {
-  if (!Assets()->CanDownloadNoPrompt()) return [] { RequireNetwork(); };
+  if (!IsInternetAvailable()) return [] { RequireNetwork(); };
   if (AreAllOnDevice()) return {};
 
   std::vector<std::string> packages = AdditionalAssetBundlesRequired;

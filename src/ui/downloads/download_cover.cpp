@@ -4,6 +4,7 @@
 #include "core/dialogs/dialog_service_interface.h"
 #include "core/dialogs/dialog_string.h"
 #include "core/services/service_container.h"
+#include "platform/base/log.h"
 #include "platform/canvas/image.h"
 #include "platform/scene/schema.h"
 
@@ -30,8 +31,12 @@ Ref<AssetBundles::IAssetManager> DownloadCover::Assets() {
   return ServiceContainer::GetService<AssetBundles::IAssetManager>();
 }
 
+bool DownloadCover::IsInternetAvailable() { return Assets()->CanDownloadNoPrompt(); }
+
+void DownloadCover::ShowDownloadingError() { ShowError(DialogString::ErrorUnspecified); }
+
 bool DownloadCover::RequireNetwork() {
-  if (Assets()->CanDownloadNoPrompt()) return true;
+  if (IsInternetAvailable()) return true;
   ShowError(DialogString::ErrorNoInternetConnection);
   return false;
 }
@@ -60,6 +65,11 @@ bool DownloadCover::IsAnyUnderWay() const {
       Packages(), [](const std::string& name) { return Assets()->IsAssetBundleDownloadActiveOrPending(name); });
 }
 
+void DownloadCover::Bind(const std::string& assetName) {
+  // What it followed for another package is no longer its business.
+  if (std::exchange(assetBundleName, assetName) != assetName) ResetDownloadProgress();
+}
+
 void DownloadCover::Refresh() {
   if (AreAllOnDevice()) return HideCover();
   if (IsAnyUnderWay()) return FollowDownload();
@@ -82,11 +92,12 @@ void DownloadCover::ResetDownloadProgress() {
 void DownloadCover::RequestDownload() {
   if (AreAllOnDevice()) return;
   if (IsAnyUnderWay()) return ShowError(DialogString::ErrorDownloading);
-  if (isDownloading) return ShowError(DialogString::ErrorUnspecified);
+  if (isDownloading) return ShowDownloadingError();
   DownloadAssetBundles();
 }
 
 void DownloadCover::DownloadAssetBundles() {
+  if (AreAllOnDevice()) return Log::Warning("IsAssetBundleAvailable 此項目已存在");
   isDownloading = true;
   FollowDownload();
   Assets()->DownloadAssetBundlesAsync(MissingPackages(), {this, &DownloadCover::OnDownloadSuccess},

@@ -21,6 +21,11 @@ class DownloadCover : public Component {
  public:
   static void Describe(Schema<DownloadCover>& schema);
 
+  static bool IsInternetAvailable();
+  static void ShowDownloadingError();
+
+  /// Asks for the packages that are missing, without the checks of a tap.
+  void DownloadAssetBundles();
   bool IsDownloading() const { return isDownloading; }
   /// The progress of the missing packages, weighted by their sizes: 0..1.
   float CheckDownloadStatus() const;
@@ -40,6 +45,8 @@ class DownloadCover : public Component {
   /// Shows an error when there is no network.
   static bool RequireNetwork();
 
+  /// Sets the main package.
+  void Bind(const std::string& assetName);
   /// The main package and the additional ones.
   std::vector<std::string> Packages() const;
   bool AreAllOnDevice() const;
@@ -47,7 +54,6 @@ class DownloadCover : public Component {
   void Refresh();
   /// Downloads what is missing, or shows an error when that is under way already.
   void RequestDownload();
-  void DownloadAssetBundles();
   virtual void OnProgressFinished() {}
   void OnEnabled() override;
   void OnApplicationQuit() override { ResetDownloadProgress(); }
