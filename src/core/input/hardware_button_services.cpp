@@ -17,9 +17,15 @@ std::string NameOf(const Ref<IHardwareButtonListener>& listener) {
 
 }  // namespace
 
+void HardwareButtonStack::RemoveListener(const Ref<IHardwareButtonListener>& listener) {
+  std::erase(listeners, listener);
+  std::erase(overlays, listener);
+}
+
 void HardwareButtonStack::Update() {
-  if (listeners.empty() || !Input::WasPressed(Key::Escape)) return;
-  if (const Ref<IHardwareButtonListener> top = listeners.back()) top->BackButton();
+  const auto& stack = overlays.empty() ? listeners : overlays;
+  if (stack.empty() || !Input::WasPressed(Key::Escape)) return;
+  if (const Ref<IHardwareButtonListener> top = stack.back()) top->BackButton();
 }
 
 Ref<IHardwareButtonListener> HardwareButtonStack::PopTop() {

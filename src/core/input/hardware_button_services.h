@@ -12,7 +12,8 @@ class HardwareButtonStack : public Core::SingletonBase, public IHardwareButtonSe
  public:
   void PushListener(const Ref<IHardwareButtonListener>& listener) override { listeners.push_back(listener); }
   void PopListener(const Ref<IHardwareButtonListener>& listener) override { PopTop(); }
-  void RemoveListener(const Ref<IHardwareButtonListener>& listener) override { std::erase(listeners, listener); }
+  void PushOverlay(const Ref<IHardwareButtonListener>& listener) override { overlays.push_back(listener); }
+  void RemoveListener(const Ref<IHardwareButtonListener>& listener) override;
 
  protected:
   void Update() override;
@@ -20,7 +21,7 @@ class HardwareButtonStack : public Core::SingletonBase, public IHardwareButtonSe
   void ForgetListenersAtEveryUnload();
 
  private:
-  std::vector<Ref<IHardwareButtonListener>> listeners;
+  std::vector<Ref<IHardwareButtonListener>> listeners, overlays;
 };
 
 /// Keeps its listeners across scenes, and insists that they leave in order.

@@ -95,7 +95,7 @@ void OzzetBackKey::Describe(Schema<OzzetBackKey>& schema) { schema.Field("onBack
 
 void OzzetBackKey::OnEnabled() {
   buttons = ServiceContainer::GetService<Quorrin::Inputs::IHardwareButtonService>();
-  if (buttons) buttons->PushListener(this);
+  if (buttons) buttons->PushOverlay(this);
 }
 
 void OzzetBackKey::OnDisabled() {
