@@ -17,6 +17,7 @@ void Compile(const Folders& folders, const std::vector<SceneRule>& rules, Proble
   PlanPages(plan);
   PlanTexts(plan, folders.base.empty() ? Path() : folders.base / "resources");
   PlanSounds(plan);
+  ReportUnusedRecordings(plan);
 
   const Cache cache(folders.cache);
   const Products products = RunSteps(plan, cache);
@@ -25,6 +26,11 @@ void Compile(const Folders& folders, const std::vector<SceneRule>& rules, Proble
   Install(embedded, cache, folders.output / "resources", problems);
   const Products served = BuildPackages(products, cache, {folders.sources, problems});
   Install(served, cache, folders.output / "streaming", problems);
+  if (!folders.published.empty()) {
+    problems.Guard(folders.published, [&] {
+      CheckVersions(folders.output / "streaming", folders.published, folders.sources / "catalogue.json", problems);
+    });
+  }
 
   CheckShaders(products, cache, problems);
   CheckAssets(products, folders, rules, problems);

@@ -10,6 +10,7 @@ struct Folders {
   Path output;   // gets `resources/` and `streaming/`
   Path cache;
   Path base;  // for fixtures: the output that they are laid over
+  Path published;  // before a release: the content server's version table
 };
 
 /// Brings the output up to date with the sources, and checks it. Whatever has no problem is compiled even when

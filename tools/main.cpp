@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
   command.add_option("--sources", folders.sources, "The source assets")->capture_default_str();
   command.add_option("--output", folders.output, "Where the compiled data goes")->capture_default_str();
   command.add_option("--base", folders.base, "Compiled data that these sources are laid over");
+  command.add_option("--published", folders.published,
+                     "The content server's version table; a changed package must have a higher version");
   command.add_option("--cache", folders.cache, "Where results are kept; builds may share it")
       ->envname("VANTEL_ASSET_CACHE")
       ->capture_default_str();

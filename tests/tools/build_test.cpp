@@ -60,7 +60,8 @@ TEST_F(Building, NamesEveryBadFileAndCompilesTheRest) {
   Source("texts/a.json",
          R"({"Yes": {"en-US": "Yes", "zh-CN": "是", "zh-TW": "是"}, "No": {"en-US": "No", "zh-CN": "不"}})");
   Source("texts/b.json", R"({"Yes": {"en-US": "Aye", "zh-CN": "是", "zh-TW": "是"}})");
-  EXPECT_THAT(Build(), AllOf(HasSubstr("same.txt: \"same.txt\" is also made from"), HasSubstr("Lost.txt.link: "),
+  Source("resources/Partner/TextTable.json", R"({"1": ["Yes", "", "是"]})");
+  EXPECT_THAT(Build(), AllOf(HasSubstr("TextTable.json: the text \"1\" needs"), HasSubstr("same.txt: \"same.txt\" is also made from"), HasSubstr("Lost.txt.link: "),
                              HasSubstr("a.json: the text \"No\" is missing in zh-TW"),
                              HasSubstr("b.json: the text \"Yes\" is also in")));
   EXPECT_EQ(ReadJson(Resource("localisation/texts.json"))["Yes"]["en-US"], Json("Yes"));
@@ -82,6 +83,19 @@ TEST_F(Building, PackagesCanBeServedAsTheyAre) {
   EXPECT_EQ((*Package::Open(server / pond->FileName()))->Read("assets/vantel_main/resources/ips/note.txt"),
             ToBytes("quack"));
   EXPECT_FALSE(fs::exists(Resource("ips/note.txt")));
+}
+
+TEST_F(Building, APublishedPackageThatChangesNeedsAHigherVersion) {
+  Source("packages/farm/Note.txt", "moo");
+  Source("packages/pond/Note.txt", "quack");
+  ASSERT_EQ(Build(), "");
+  folders.published = root / "published.dat";
+  fs::copy(folders.output / "streaming/AssetBundles/Android/assetBundleVersion.dat", folders.published);
+
+  Source("packages/pond/Note.txt", "ribbit");
+  EXPECT_THAT(Build(), HasSubstr("catalogue.json: raise the version of \"pond\" to 2"));
+  Source("catalogue.json", R"({"versions": {"pond": 2}})");
+  EXPECT_EQ(Build(), "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "pages/sticker_mesh.h"
 #include "platform/base/strings.h"
 #include "platform/storage/package.h"
+#include "records/contact_sheet.h"
 #include "tools/compiler_test.h"
 
 namespace AssetCompiler {
@@ -145,6 +146,20 @@ TEST_F(Pages, GoWhereTheirRecordsSayAndChangeAlone) {
   EXPECT_EQ(last_write_time(zip), zipTime);
 }
 
+TEST_F(Pages, TheContactSheetShowsEachInColourAndAsLineArt) {
+  Source("pages/farm/ball_01.svg", kBall);
+  Source("pages/farm/post_01.svg", kSignpost);
+  Catalogue("farm", R"({"name": "ball_01", "facing": "Left", VOICE}, {"name": "post_01", "facing": "Left", VOICE})");
+  Problems problems;
+  WriteContactSheet(folders.sources, root / "sheet.png", problems);
+
+  const Picture sheet = *Picture::Decode(ReadFile(root / "sheet.png"));
+  const int cell = sheet.Height();
+  const auto middleOf = [&](int column) { return sheet.At(column * cell + cell / 2, cell / 2); };
+  EXPECT_THAT((std::array{middleOf(0), middleOf(1), middleOf(2), middleOf(3)}),
+              ElementsAre(Pixel{0xff, 0xd2, 0x3f, 255}, kPaper, Pixel{0x3a, 0x86, 0xff, 255}, kPaper));
+}
+
 TEST_F(Pages, MistakesNameTheFile) {
   const std::string sound = R"({"name": "a_01", "facing": "Left", VOICE})";
   const std::array<std::string, 3> cases[] = {
@@ -157,7 +172,13 @@ TEST_F(Pages, MistakesNameTheFile) {
       {R"({"name": "a_01", "type": "Prop", "facing": "Left", VOICE})", kBall, "a_01: a prop must be free"},
       {R"({"name": "a_01", "fre": true, "facing": "Left", VOICE})", kBall, "a_01: unknown key \"fre\""},
       {"", kBall, "a_01.svg: no catalogue lists it"},
+      {"", kBall, "stray_01.svg: no catalogue lists it"},
+      {R"({"name": "a.b_01"})", kBall, "a.b_01: a name is one part of an id"},
+      {sound, PageSvg(R"(<circle style="fill:red" r="90"/>)"), "a_01.svg: <circle> has a style"},
+      {sound, PageSvg("<text>5</text>"), "a_01.svg: a page is made of plain shapes"},
+      {sound, ReplaceAll(kSignpost, "<rect", "<rect class='unmirrored'"), "a_01.svg: only one shape may be unmirrored"},
   };
+  Source("pages/town/stray_01.svg", kBall);
   for (const auto& [entries, drawing, problem] : cases) {
     Catalogue("farm", entries);
     Source("pages/farm/a_01.svg", drawing);

@@ -72,6 +72,9 @@ TEST_F(SoundStepsTest, ARecordingTakesThePlaceOfOneLanguagesLine) {
   EXPECT_NEAR(line.Frames(), FramesIn(3), FramesIn(0.01));
   EXPECT_NEAR(Rms(line.samples), 0.25, 0.02) << "it is levelled like the other lines";
   EXPECT_TRUE(ReadFile(Resource("audio/vo/menu/hello.ogg")) == english);
+
+  WriteFile(folders.sources / "sound/recordings/Audio/Vo_cn/Menu/Helo.ogg", recording.Encode());
+  EXPECT_THAT(Build(), testing::HasSubstr("Helo.ogg: no voice line has this path"));
 }
 
 TEST_F(SoundStepsTest, AMistakeNamesItsFileAndLine) {

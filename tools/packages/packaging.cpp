@@ -11,6 +11,7 @@ namespace {
 using namespace AssetBundles;
 
 constexpr std::string_view kPlatform = "Android";
+constexpr int kFirstVersion = 1;
 
 std::string ServerPath(std::string_view fileName) {
   return fmt::format("{}/{}/{}", Utility::AssetBundlesOutputPath, kPlatform, fileName);
@@ -35,6 +36,7 @@ std::map<std::string, int> ReadVersions(const Path& catalogue, const std::map<st
   const Json listed = std::filesystem::exists(catalogue) ? ReadJson(catalogue)["versions"] : Json();
   for (const auto& [name, version] : listed.IsNull() ? Json::Members() : listed.AsObject()) {
     if (!packages.contains(name)) Refuse("there is no package \"{}\"", name);
+    if (version.AsInt() < kFirstVersion) Refuse("the version of \"{}\" is below {}", name, kFirstVersion);
     versions[name] = version.AsInt();
   }
   return versions;
@@ -68,7 +70,7 @@ Products BuildPackages(const Products& products, const Cache& cache, Plan plan) 
   for (const auto& [place, zip] : RunSteps(plan, cache)) {
     const AssetBundleInfo info{.assetBundleName = place.path,
                                .hashAssetBundle = zip.artefact.hash,
-                               .version = versions.try_emplace(place.path, 1).first->second,
+                               .version = versions.try_emplace(place.path, kFirstVersion).first->second,
                                .size = std::int64_t(zip.artefact.size),
                                .extension = Utility::GetDefaultAssetBundleExtenssion()};
     table.Add(info);
@@ -77,6 +79,20 @@ Products BuildPackages(const Products& products, const Cache& cache, Plan plan) 
   plan.Write(catalogue, {"table"}, table.Pack());
   put(Utility::AssetBundlesVersionFileName, cache.ResultOf(plan.Steps().back()).front());
   return files;
+}
+
+void CheckVersions(const Path& streaming, const Path& publishedTable, const Path& catalogue, Problems& problems) {
+  const auto read = [](const Path& file) { return *AssetBundleTargetDataBase::Unpack(ReadFile(file)); };
+  const AssetBundleTargetDataBase built = read(streaming / ServerPath(Utility::AssetBundlesVersionFileName));
+  const AssetBundleTargetDataBase published = read(publishedTable);
+  for (const auto& old : published.lstAssetBundleInfo) {
+    const auto now = built.GetAssetBundleInfo(old->assetBundleName);
+    if (!now) continue;
+    const int needed = old->version + (now->hashAssetBundle != old->hashAssetBundle);
+    if (now->version >= needed) continue;
+    problems.Add(catalogue, fmt::format("raise the version of \"{}\" to {}, or devices will keep the copy they have",
+                                        now->assetBundleName, needed));
+  }
 }
 
 }  // namespace AssetCompiler

@@ -14,4 +14,8 @@ std::string PackageRoot();
 /// empty plan of the same sources.
 Products BuildPackages(const Products& products, const Cache& cache, Plan plan);
 
+/// Blames the catalogue for each package of `streaming` that has changed since it was published and has no higher
+/// version, or whose version has fallen. Throws when a table cannot be read.
+void CheckVersions(const Path& streaming, const Path& publishedTable, const Path& catalogue, Problems& problems);
+
 }  // namespace AssetCompiler

@@ -21,6 +21,7 @@ Enum Named(const Json& name) {
 
 StickerData ReadRecord(Fields& entry, const std::string& world) {
   const std::string& name = entry.Required("name").AsText();
+  if (name.find_first_of("./") != std::string::npos) Refuse("a name is one part of an id, so it has no dot or slash");
   const std::string playset = entry.Text("playset");
   StickerData record;
   if (playset.empty()) {
@@ -74,7 +75,10 @@ class PageReader final {
         Reader::Within(name, [&] { ReadPage(entry, world, file, file.parent_path() / (name + ".svg")); });
       });
     }
-    for (const Path& drawing : FilesUnder(file.parent_path(), ".svg")) {
+  }
+
+  void ReportUnlisted(const Path& folder) const {
+    for (const Path& drawing : FilesUnder(folder, ".svg")) {
       if (!listed.contains(drawing)) problems.Add(drawing, "no catalogue lists it");
     }
   }
@@ -115,6 +119,7 @@ std::vector<Page> ReadPages(const Path& sources, Problems& problems) {
   for (const Path& file : CataloguesInOrder(sources, problems)) {
     problems.Guard(file, [&] { reader.ReadCatalogue(file); });
   }
+  reader.ReportUnlisted(sources / "pages");
   return std::move(reader.pages);
 }
 

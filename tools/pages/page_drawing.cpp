@@ -31,6 +31,15 @@ std::vector<pugi::xml_node> ShapesOf(const Svg& svg) {
   return shapes;
 }
 
+/// Regions are found by restyling the shapes, which would go wrong in silence for these.
+void RequirePlainShapes(const Svg& svg) {
+  static const std::set<std::string_view> unfit = {"style", "use", "text", "image"};
+  for (const pugi::xml_node element : ElementsOf(svg.Root())) {
+    if (unfit.contains(element.name())) Refuse("a page is made of plain shapes, without <{}>", element.name());
+    if (element.attribute("style")) Refuse("<{}> has a style; write its colours as attributes", element.name());
+  }
+}
+
 /// Draws the page with the style that `styleOf` gives each shape laid over its own.
 Picture Draw(ByteView text, int size, Pixel background, const std::function<std::string(pugi::xml_node)>& styleOf) {
   const Svg svg(text);
@@ -47,7 +56,11 @@ std::string FlatFill(std::string_view color) {
 }  // namespace
 
 PageDrawing::PageDrawing(Bytes svgText) : text(std::move(svgText)) {
-  if (Svg(text).ViewBox() != Rect{0, 0, kPageSize, kPageSize}) Refuse("a page's viewBox is \"0 0 {0} {0}\"", kPageSize);
+  const Svg svg(text);
+  if (svg.ViewBox() != Rect{0, 0, kPageSize, kPageSize}) Refuse("a page's viewBox is \"0 0 {0} {0}\"", kPageSize);
+  RequirePlainShapes(svg);
+  // A saved painting has one area turned round, so a second one would stay mirrored.
+  if (std::ranges::count_if(ShapesOf(svg), IsUnmirrored) > 1) Refuse("only one shape may be unmirrored");
 }
 
 Picture PageDrawing::Colored(int size) const { return Draw(text, size, kPaper, Unchanged); }

@@ -7,6 +7,19 @@ namespace AssetCompiler {
 namespace {
 
 constexpr const char* kTextsResource = "localisation/texts.json";
+constexpr const char* kPartnerTable = "resources/Partner/TextTable.json";
+
+/// Its rows are lists, in the order of `kLanguages`. A row may be blank, but then in every language.
+void CheckPartnerTable(const Path& file, Problems& problems) {
+  const Json rows = ReadJson(file);
+  for (const auto& [id, row] : rows.AsObject()) {
+    const Json::List& texts = row.AsList();
+    const auto blanks = std::ranges::count(texts, Json(""));
+    if (texts.size() != kLanguages.size() || (blanks > 0 && blanks < std::ssize(texts))) {
+      problems.Add(file, fmt::format("the text \"{}\" needs one entry for each of {}", id, fmt::join(kLanguages, ", ")));
+    }
+  }
+}
 
 }  // namespace
 
@@ -42,6 +55,9 @@ void PlanTexts(Plan& plan, const Path& baseResources) {
     });
   }
   plan.Write(folder, {kTextsResource}, ToBytes(Json(std::move(merged)).Dump()));
+
+  const Path partnerTable = plan.Sources() / kPartnerTable;
+  if (exists(partnerTable)) problems.Guard(partnerTable, [&] { CheckPartnerTable(partnerTable, problems); });
 }
 
 }  // namespace AssetCompiler

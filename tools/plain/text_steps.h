@@ -13,7 +13,8 @@ inline constexpr std::array<std::string_view, 3> kLanguages = {"en-US", "zh-CN",
 void RequireAllLanguages(const Json& translations, std::string_view what);
 
 /// Merges the files of `texts/` into one resource. `baseResources` is the compiled folder that these sources are laid
-/// over, or empty; its texts are kept, since the merged file hides them.
+/// over, or empty; its texts are kept, since the merged file hides them. The partner's numbered texts are a
+/// resource as they stand, and are only checked.
 void PlanTexts(Plan& plan, const Path& baseResources);
 
 }  // namespace AssetCompiler

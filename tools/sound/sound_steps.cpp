@@ -42,8 +42,10 @@ void PlanVoiceScript(Plan& plan, const Path& file) {
   }
 }
 
+Path RecordingsFolder(const Plan& plan) { return plan.Sources() / "sound" / "recordings"; }
+
 std::optional<Path> FindRecording(const Plan& plan, const Place& place) {
-  const Path folder = plan.Sources() / "sound" / "recordings";
+  const Path folder = RecordingsFolder(plan);
   for (const Path& file : FilesUnder(folder)) {
     if (EqualsIgnoringCase(file.lexically_relative(folder).replace_extension().native(), place.path)) return file;
   }
@@ -75,6 +77,13 @@ void PlanVoiceLine(Plan& plan, const Path& source, std::string_view language, co
   } else {
     AddSound(plan, source, place, Fingerprint().Add(language).Add(text),
              [language = std::string(language), text] { return AsVoiceLine(Speak(language, text)); });
+  }
+}
+
+void ReportUnusedRecordings(const Plan& plan) {
+  for (const Path& file : FilesUnder(RecordingsFolder(plan))) {
+    if (file.filename().native().starts_with('.') || std::ranges::count(plan.Steps(), file, &Step::source) > 0) continue;
+    plan.GetProblems().Add(file, "no voice line has this path, or the line has another recording");
   }
 }
 

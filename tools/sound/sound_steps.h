@@ -14,4 +14,7 @@ void PlanSounds(Plan& plan);
 /// in place of the synthesiser. `source` is the file that the text is from.
 void PlanVoiceLine(Plan& plan, const Path& source, std::string_view language, const std::string& text, Place place);
 
+/// Call it once all lines are planned. A misnamed recording would otherwise leave the synthesiser speaking, unnoticed.
+void ReportUnusedRecordings(const Plan& plan);
+
 }  // namespace AssetCompiler
