@@ -9,7 +9,7 @@ struct Folders {
   Path sources;  // `assets`, or a folder laid out like it
   Path output;   // gets `resources/` and `streaming/`
   Path cache;
-  Path base;  // for fixtures: the output that they are laid over
+  Path base;       // for fixtures: the output that they are laid over
   Path published;  // before a release: the content server's version table
 };
 

@@ -61,7 +61,8 @@ TEST_F(Building, NamesEveryBadFileAndCompilesTheRest) {
          R"({"Yes": {"en-US": "Yes", "zh-CN": "是", "zh-TW": "是"}, "No": {"en-US": "No", "zh-CN": "不"}})");
   Source("texts/b.json", R"({"Yes": {"en-US": "Aye", "zh-CN": "是", "zh-TW": "是"}})");
   Source("resources/Partner/TextTable.json", R"({"1": ["Yes", "", "是"]})");
-  EXPECT_THAT(Build(), AllOf(HasSubstr("TextTable.json: the text \"1\" needs"), HasSubstr("same.txt: \"same.txt\" is also made from"), HasSubstr("Lost.txt.link: "),
+  EXPECT_THAT(Build(), AllOf(HasSubstr("TextTable.json: the text \"1\" needs"),
+                             HasSubstr("same.txt: \"same.txt\" is also made from"), HasSubstr("Lost.txt.link: "),
                              HasSubstr("a.json: the text \"No\" is missing in zh-TW"),
                              HasSubstr("b.json: the text \"Yes\" is also in")));
   EXPECT_EQ(ReadJson(Resource("localisation/texts.json"))["Yes"]["en-US"], Json("Yes"));

@@ -16,7 +16,8 @@ void CheckPartnerTable(const Path& file, Problems& problems) {
     const Json::List& texts = row.AsList();
     const auto blanks = std::ranges::count(texts, Json(""));
     if (texts.size() != kLanguages.size() || (blanks > 0 && blanks < std::ssize(texts))) {
-      problems.Add(file, fmt::format("the text \"{}\" needs one entry for each of {}", id, fmt::join(kLanguages, ", ")));
+      problems.Add(file,
+                   fmt::format("the text \"{}\" needs one entry for each of {}", id, fmt::join(kLanguages, ", ")));
     }
   }
 }

@@ -82,7 +82,8 @@ void PlanVoiceLine(Plan& plan, const Path& source, std::string_view language, co
 
 void ReportUnusedRecordings(const Plan& plan) {
   for (const Path& file : FilesUnder(RecordingsFolder(plan))) {
-    if (file.filename().native().starts_with('.') || std::ranges::count(plan.Steps(), file, &Step::source) > 0) continue;
+    if (file.filename().native().starts_with('.') || std::ranges::count(plan.Steps(), file, &Step::source) > 0)
+      continue;
     plan.GetProblems().Add(file, "no voice line has this path, or the line has another recording");
   }
 }
