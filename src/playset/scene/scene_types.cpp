@@ -5,7 +5,6 @@
 #include "playset/scene/camera_bounds.h"
 #include "playset/scene/camera_controller.h"
 #include "playset/scene/camera_intro_animation.h"
-#include "playset/scene/drag_hint.h"
 #include "playset/scene/playset_canvas_controller.h"
 #include "playset/scene/playset_controller.h"
 #include "playset/scene/playset_scene_controller.h"
@@ -17,7 +16,7 @@ void AddPlaysetSceneTypes(TypeList& types) {
   using namespace Vantel::UI::Playset;
   types.Add<PlaysetControllerBase, PlaysetSceneController, PlaysetController, InteractablePrefabs>();
   types.Add<CameraBounds, CameraController, CameraIntroAnimation>();
-  types.Add<PlaysetCanvasController, PlaysetMenuController, DragHint>();
+  types.Add<PlaysetCanvasController, PlaysetMenuController>();
   types.Add<StickerSelectMenuController, StickerSelectButton, StickerControl>();
   types.Add<AddonRoom, PlaysetAddonDownloadProgress>();
 }

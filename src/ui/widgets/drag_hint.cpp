@@ -1,9 +1,9 @@
-#include "playset/scene/drag_hint.h"
+#include "ui/widgets/drag_hint.h"
 
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/schema.h"
 
-namespace Vantel::UI::Playset {
+namespace Vantel::UI {
 namespace {
 
 constexpr float kRestingShare = 0.2f;  // of a round, at each end
@@ -24,4 +24,4 @@ void DragHint::Update() {
   GetRectTransform()->SetAnchoredPosition(origin + way * SmoothStep(0, 1, share));
 }
 
-}  // namespace Vantel::UI::Playset
+}  // namespace Vantel::UI

@@ -3,7 +3,7 @@
 #include "platform/math/math.h"
 #include "platform/scene/component.h"
 
-namespace Vantel::UI::Playset {
+namespace Vantel::UI {
 
 /// Shows a drag, over and over: its rectangle waits, slides along a way, waits again and jumps back.
 class DragHint final : public Component {
@@ -21,4 +21,4 @@ class DragHint final : public Component {
   float time = 0;
 };
 
-}  // namespace Vantel::UI::Playset
+}  // namespace Vantel::UI
