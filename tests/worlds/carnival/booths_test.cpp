@@ -2,6 +2,7 @@
 
 #include "journey/app_test.h"
 #include "platform/physics/collider.h"
+#include "playset/stickers/sticker_controller.h"
 #include "worlds/carnival/gallery/dart.h"
 #include "worlds/carnival/gallery/target.h"
 #include "worlds/carnival/prizes/wall_slot_scaler.h"
@@ -83,6 +84,17 @@ TEST_F(CarnivalTest, OnlyTargetsOnTheTopRunCanBeKnockedDown) {
   EXPECT_GE(tried.size(), 3u);
 }
 
+TEST_F(CarnivalTest, ATargetHitWhileItStandsUpStaysDown) {
+  OpenGallery();
+  const auto target = FindComponent<OrbquestTarget>();
+  ASSERT_EQ(target->BehaviorState, OrbquestTargetState::Top);
+  target->ResetRotation();
+  Strike(target->Object());
+  Pass(0.5);
+  EXPECT_FALSE(target->GetComponent<Collider>()->IsEnabled());
+  EXPECT_NEAR(Angle(target->GetTransform()->LocalRotation(), Quat()), 60, 0.1);
+}
+
 TEST_F(CarnivalTest, ADartSetsOffAPrize) {
   OpenGallery();
   Strike(FindObject("Robot"));
@@ -124,6 +136,26 @@ TEST_F(CarnivalTest, APistolStaysAtItsBoothAndGoesHomeInSilence) {
   Play("lift\n expect no playing water_jet within 2.2\n wait 1.5");
   EXPECT_LT(glm::distance(PlaceOf("RightPistol"), home), 0.01f);
   EXPECT_TRUE(FindObject("RightPistol")->GetComponent<LineRenderer>()->points.empty());
+}
+
+TEST_F(CarnivalTest, WaterPulsesAPrizeAndWobblesASticker) {
+  OpenWaterBooth();
+  const auto sprayChanges = [&](std::string_view aim, const Ref<Transform>& thing) {
+    const float rest = thing->LocalScale().y;
+    const auto isChanged = [&] { return std::abs(thing->LocalScale().y / rest - 1) > 0.002f; };
+    EXPECT_FALSE(PassUntil(isChanged, 0.5));
+    Play(fmt::format("press LeftPistol\n move {} in 0.2\n wait 1\n lift", aim));
+    EXPECT_TRUE(PassUntil(isChanged, 2)) << aim;
+    Pass(4);
+    EXPECT_FALSE(isChanged());
+  };
+  sprayChanges("500,470", FindObject("Teddy")->GetTransform());
+
+  Play("tap OpenBook\n wait 0.5\n drag 126,820 to 126,600 to 1130,220 in 0.3 hold 0.2\n tap CloseBook");
+  const auto sticker = FindComponent<StickerController>();
+  sticker->TransformController().Breathing = false;
+  Pass(2);
+  sprayChanges("1130,280", sticker->RendererObject()->GetTransform());
 }
 
 TEST(WallSlotScalerTest, FitsByWidthFirstAndOnlyBeyondTheLimits) {

@@ -64,22 +64,28 @@ void ConveyorBeltController::Update() {
   }
 }
 
+Quat ConveyorBeltController::QuaternionTripleSlerp(const Quat& a, const Quat& b, const Quat& c, float t) {
+  return t < 0.5f ? Slerp(a, b, 2 * t) : Slerp(b, c, 2 * t - 1);
+}
+
 // The second half of the belt is the first, upside down and starting from the other wheel.
 void ConveyorBeltController::SetTargetTransform(OrbquestTarget& target, float phase) const {
   const bool returning = phase >= 0.5f;
   const float distance = beltTotalLength * (returning ? phase - 0.5f : phase);
   Vec3 position;
-  float halfTurns = returning ? 1 : 0;
+  const auto turned = [&](float halfTurns) { return AngleAxis(kHalfTurn * (returning + halfTurns), kForward); };
+  Quat rotation = turned(0);
   if (distance < beltStraightSectionLength) {
     position = returning ? rightWheel->Position() - kRight * distance : leftWheel->Position() + kRight * distance;
     target.BehaviorState = OrbquestTargetState::Top;
   } else {
     position = (returning ? leftWheel : rightWheel)->Position();
-    halfTurns += (distance - beltStraightSectionLength) / beltCurveSectionLength;
+    const float share = (distance - beltStraightSectionLength) / beltCurveSectionLength;
+    rotation = QuaternionTripleSlerp(rotation, turned(0.5f), turned(1), share);
     target.BehaviorState = returning ? OrbquestTargetState::RotatingLeft : OrbquestTargetState::RotatingRight;
   }
   target.BaseTransform()->SetPosition(position);
-  target.BaseTransform()->SetEuler({0, 0, kHalfTurn * halfTurns});
+  target.BaseTransform()->SetRotation(rotation);
 }
 
 void ConveyorBeltController::TargetKnocked() {

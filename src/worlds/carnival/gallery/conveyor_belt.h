@@ -18,6 +18,8 @@ class ConveyorBeltController final : public Component, public IInteractable {
   void OnDisabled() override;
   void Update() override;
 
+  /// From `a` to `c` by way of `b`, since a half turn has no shortest way.
+  static Quat QuaternionTripleSlerp(const Quat& a, const Quat& b, const Quat& c, float t);
   /// The phase runs from 0 to 1 round the belt, clockwise from the top of the left wheel.
   void SetTargetTransform(OrbquestTarget& target, float phase) const;
   void TargetKnocked();
