@@ -81,6 +81,8 @@ void StickerSelectMenuController::HideMenu(float transitionTime) {
 }
 
 void StickerSelectMenuController::OnBackButton() {
+  // No mask is up while the first sticker is carried, and the next step needs the book open.
+  if (Tutorial::Get()->IsCurrentState(TutorialState::Step_15)) return;
   PlaySystemSFX(SystemSFX::StickerBook_Close);
   canvasController->OnBack();
   FinishTutorialStep(TutorialState::Step_16, *canvasController);
