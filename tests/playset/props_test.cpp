@@ -1,3 +1,4 @@
+#include "platform/audio/audio_clip.h"
 #include "platform/graphics/material.h"
 #include "platform/particles/particle_system.h"
 #include "platform/scene/template.h"
@@ -121,6 +122,18 @@ TEST_P(PropsTest, ADoorTurnsBackInMidSwing) {
   EXPECT_NEAR(PoseOf("Hinge").Euler().y, 80, 0.01f);
 }
 
+TEST_P(PropsTest, ABedLosesItsHintAndBouncesUntilItsStickerLeaves) {
+  Play("expect object BedHint within 0");
+  BringSticker("Bed");
+  Play(R"(expect no object BedHint within 0
+          expect sound boing
+          press Base_Sticker_Prefab
+          move 960,300
+          lift
+          wait 1.5)");
+  EXPECT_EQ(PoseOf("Mattress").LocalScale(), Vec3(1));
+}
+
 TEST_P(PropsTest, LampsTintTheirRooms) {
   Play(R"(expect pixel Cellar "#000080" within 0
           expect pixel Torch "#43336b" within 0
@@ -178,6 +191,32 @@ TEST_P(PropsTest, TwoQuickChangesOfRegionEndInOneSong) {
   Play("wait 2 \n expect no playing music/main_menu within 0");
   FindComponent<Music::MusicPerRegion>()->DisableOverride();
   Play("expect playing music/main_menu");
+}
+
+TEST_P(PropsTest, AnIntroGivesWayToTheBaseLoopAndTheFirstRegionCanGetANewSong) {
+  Destroy(FindObject("Music"));
+  const auto music = Make(R"({"MusicPerRegion": {"introSong": "Audio/SFX/bell", "baseLoop": "Audio/Music/carnival"}})")
+                         ->GetComponent<Music::MusicPerRegion>();
+  Play("wait 0.1 \n expect no playing music/carnival within 0 \n expect playing music/carnival");
+
+  const auto landmark = FindComponent<Music::ObservableRenderer>();
+  EXPECT_EQ(music->AddRegion(nullptr, landmark), 0);
+  EXPECT_TRUE(music->SetMusicOfRegion(landmark, Resources().Load<AudioClip>("Audio/Music/main_menu")));
+  PoseOf("Bandstand").SetLocalScale(Vec3(40));
+  Play("expect playing music/main_menu \n expect no playing music/carnival");
+}
+
+TEST_P(PropsTest, PropsWithoutSoundsOrTimeStillWork) {
+  Make(R"({"name": "Bare", "position": [0, 1, 0], "BoxCollider": {}, "PlaySoundOnTapInteractable": {},
+    "DoorContainer": {"triggers": ["."], "openDoorAnimations": [{"curve": [1, 1], "speed": 9}], "doorPivots": ["Flap"]},
+    "TriggerableSquash": {"triggers": ["."], "target": "Flap", "squashAnimCurve": [0, 1, 0]},
+    "ScaleWobble": {"triggers": ["."], "wobbleTransform": "Flap", "wobbleDuration": 0, "hasAudio": true},
+    "ColorLightSingleTransition": {"lights": [{"trigger": "."}]},
+    "RandomTriggerableObject": {"triggers": ["."]},
+    "children": [{"name": "Flap", "DoorPivot": {"openAngle": [0, 40, 0]}}]})");
+  Play("wait 0.1 \n tap Bare \n wait 0.3");
+  EXPECT_NEAR(PoseOf("Flap").Euler().y, 40, 0.01f);
+  EXPECT_EQ(PoseOf("Flap").LocalScale(), Vec3(1));
 }
 
 TEST_P(PropsTest, APortraitAndACustomisableStickerLeadToColouring) {

@@ -4,8 +4,10 @@
 #include "journey/app_test.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/renderer.h"
+#include "platform/scene/schema.h"
 #include "platform/storage/preferences.h"
 #include "playset/interactables/slot_interactable.h"
+#include "playset/interactables/sticker_volumes.h"
 #include "playset/stickers/playset_interaction.h"
 #include "playset/stickers/sticker_controller.h"
 #include "playset/stickers/sticker_factory.h"
@@ -176,6 +178,54 @@ TEST_F(StickersTest, APropRidesOnAStickerAndGoesWithIt) {
 
   Play("tap Fox@0.5,0.3 \n tap Fox@0.5,0.3 \n expect no object Hat");
   EXPECT_EQ(saves->GetSavedCount(), 0);
+}
+
+TEST_F(StickersTest, APropThatMovesFromAStickerToASlotForgetsThatSticker) {
+  const auto fox = Place(kFox, "Fox", {0, 0, 0});
+  const auto hat = Place(prop, "Hat", {-3, 0, -1});
+  EXPECT_LT(std::max(hat->GetWidth(), hat->GetHeight()), 0.6f * fox->GetHeight()) << "small enough to be held";
+  Play(fmt::format("drag Hat to {} \n wait 0.5", Under({0, 1.4f, 0})));
+  ASSERT_TRUE(hat->SaveData()->parentInstanceID);
+  Play(fmt::format("drag Hat to {}", Under({5, 2, 2})));
+  EXPECT_FALSE(hat->SaveData()->parentInstanceID);
+  const auto figures = Reopen();
+  EXPECT_EQ(figures.at(1)->Parent(), FindObject("Seat"));
+}
+
+TEST_F(StickersTest, UnloadingUnderTheFingerKeepsItInTheSave) {
+  Place(kFox, "Fox", {30, 3, 0});  // It has never stood on ground, so putting it down would throw it away.
+  Camera::Main()->GetTransform()->SetPosition({30, 7, -14});
+  Play("press Fox \n wait 0.1");
+  Scenes::Load("Yard");
+  Play("wait 0.1 \n lift");
+  EXPECT_EQ(saves->GetSavedCount(), 1);
+  EXPECT_EQ(PlaysetInteraction::Type, InteractionType::NONE);
+}
+
+TEST_F(StickersTest, VolumesReportItWhileItIsInside) {
+  struct Counter final : Component, IStickerDetectorListener {
+    void StickerDetected(const Ref<StickerController>& sticker) override { ++frames; }
+    int frames = 0;
+  };
+  Types().Add<Counter>();
+  const auto puddle = Make(R"({"position": [3, 0, 0], "Counter": {},
+    "BoxCollider": {"size": [2, 0.6, 2], "isTrigger": true}, "TriggerableInteractable": {},
+    "StickerDetectionBox": {"stickerDetectionListener": "."}})");
+  std::string events;
+  puddle->GetComponent<TriggerableInteractable>()->onStickerTriggerBegin.AddListener({this, [&] { events += "in "; }});
+  puddle->GetComponent<TriggerableInteractable>()->onStickerTriggerEnd.AddListener({this, [&] { events += "out"; }});
+  int& frames = puddle->GetComponent<Counter>()->frames;
+
+  Place(kFox, "Fox", {-2, 0, 0});
+  Frames(3);
+  EXPECT_EQ(frames, 0);
+  Play(fmt::format("drag Fox to {} \n wait 0.5", Under({3, 0, 0})));
+  frames = 0;
+  Frames(3);
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(events, "in ");
+  Play(fmt::format("drag Fox to {} \n wait 0.5", Under({-2, 0, 0})));
+  EXPECT_EQ(events, "in out");
 }
 
 TEST_F(StickersTest, RestoringKeepsWhatCannotBeBuiltYetAndDropsOnlyWhatStandsOnNothing) {

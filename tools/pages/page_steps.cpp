@@ -10,6 +10,9 @@
 namespace AssetCompiler {
 namespace {
 
+/// In units. A prop is small enough for a character to hold or wear.
+float FigureSize(const Page& page) { return page.record.type == Vantel::Data::StickerType::Prop ? 0.5f : 1; }
+
 Outputs DrawPage(const Page& page) {
   const PageDrawing& drawing = page.drawing;
   const Vantel::Data::StickerData& record = page.record;
@@ -38,8 +41,8 @@ Outputs DrawPage(const Page& page) {
     add(ReadyTilePath(record), drawing.Colored(kTileSize));
     add(ReadyColorsPath(record), drawing.Colors());
   }
-  outputs.push_back(
-      {{record.meshPath() + ".mesh", page.Package()}, Mesh::Encode(StickerMesh(drawing.Silhouette(kPageSize)))});
+  const MeshData mesh = StickerMesh(drawing.Silhouette(kPageSize), FigureSize(page));
+  outputs.push_back({{record.meshPath() + ".mesh", page.Package()}, Mesh::Encode(mesh)});
   return outputs;
 }
 
@@ -60,7 +63,7 @@ void PlanPages(Plan& plan) {
   for (const Page& page : pages) {
     Fingerprint key;
     key.AddCode("pages").Add(page.Package()).Add(page.record.meshPath()).Add(page.isDefaultUnlock ? "ready" : "");
-    key.Add(page.hasPortrait ? "portrait" : "");
+    key.Add(page.hasPortrait ? "portrait" : "").Add(std::to_string(FigureSize(page)));
     plan.Add({page.drawingFile, key.AddFile(page.drawingFile), [page] { return DrawPage(page); }});
     PlanVoice(plan, page);
   }

@@ -22,8 +22,8 @@ enum SubMesh { kRim, kBack, kFace, kSubMeshCount };
 
 class SlabBuilder final {
  public:
-  SlabBuilder(const Rect& box, Vec2 pageSize)
-      : pivot(box.Center().x, box.y), pixelsPerUnit(std::max(box.width, box.height)), pageSize(pageSize) {
+  SlabBuilder(const Rect& box, float size, Vec2 pageSize)
+      : pivot(box.Center().x, box.y), pixelsPerUnit(std::max(box.width, box.height) / size), pageSize(pageSize) {
     mesh.subMeshes.resize(kSubMeshCount);
   }
 
@@ -71,13 +71,14 @@ class SlabBuilder final {
 
 }  // namespace
 
-MeshData StickerMesh(const Picture& silhouette) {
+MeshData StickerMesh(const Picture& silhouette, float size) {
   const Shape figure = Shape::Covering(silhouette, kSolidAlpha).Simplified(kStairHeight);
   const Shape face = figure.Grown(kFaceMargin).Simplified(kFaceTolerance);
+  const float rimWidth = kRimWidth / size;  // A small figure's rim looks as wide as a large one's.
   const Shape slab =
-      figure.Grown(kRimWidth + kNotchRadius).WithoutHoles().Grown(-kNotchRadius).Simplified(kRimTolerance);
+      figure.Grown(rimWidth + kNotchRadius).WithoutHoles().Grown(-kNotchRadius).Simplified(kRimTolerance);
 
-  SlabBuilder builder(slab.Box(), silhouette.Size());
+  SlabBuilder builder(slab.Box(), size, silhouette.Size());
   builder.AddFront(kFace, face);
   builder.AddFront(kRim, slab.Without(face));
   builder.AddBack(slab);

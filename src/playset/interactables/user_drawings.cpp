@@ -43,6 +43,8 @@ Task CustomizablePlaysetSticker::LoadStickerTexture() {
   co_await NextFrame();
   const Shared<Texture> painting = TryLoadUserTexture(stickerData->stickerID, Data::StickerImageType::UserComposite);
   const Ref<StickerController> sticker = GetComponent<StickerController>();
+  // The mirrored face may be the one that shows, and it is about to be dropped.
+  sticker->FlipController().SetStickerFrontMaterial(false);
   const Shared<Material> face =
       sticker->RendererObject()->GetComponent<Renderer>()->SharedMaterial(StickerFlipController::kFaceSlot);
   face->SetMainTexture(painting ? painting : LoadPreview(*stickerData));
@@ -64,8 +66,9 @@ void CustomizablePlaysetStickerController::SetupCustomizableSticker(StickerContr
   sticker.Object()->AddComponent<CustomizablePlaysetSticker>()->Setup(sticker.StickerData());
 }
 
-void CustomizablePlaysetStickerController::Start() {
+void CustomizablePlaysetStickerController::SetupRestoredStickers() const {
   for (const Ref<StickerController>& sticker : FindComponents<StickerController>()) {
+    if (sticker->GetComponent<CustomizablePlaysetSticker>()) continue;
     if (std::ranges::count(stickerIDs, sticker->StickerData()->stickerID) > 0) SetupCustomizableSticker(*sticker);
   }
 }

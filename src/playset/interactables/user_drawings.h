@@ -28,13 +28,18 @@ class CustomizablePlaysetSticker final : public Component {
 };
 
 /// Makes the restored stickers of some pages customisable. The save does not remember that they were.
-class CustomizablePlaysetStickerController final : public Component {
+class CustomizablePlaysetStickerController final : public Component, public IInteractable {
  public:
   static void Describe(Schema<CustomizablePlaysetStickerController>& schema);
   static void SetupCustomizableSticker(StickerController& sticker);
 
+  void OnAwake() override {}
+  /// A world that comes as a second scene gets its stickers only after its first frame.
+  void OnStart() override { SetupRestoredStickers(); }
+
  private:
-  void Start() override;
+  void Start() override { SetupRestoredStickers(); }
+  void SetupRestoredStickers() const;
 
   std::vector<std::string> stickerIDs;
 };

@@ -13,9 +13,13 @@ using namespace Vantel::UI::Common;
 namespace {
 
 class ShedRoom final : public PlaysetAddonController<Transform> {
+ public:
+  static inline std::string room = "Workbench";
+
+ private:
   void OnCreated() override {
     bundleId = "playset_shed";
-    prefabPath = "Workbench";
+    prefabPath = room;
     AddonRoom::OnCreated();
   }
 };
@@ -99,6 +103,14 @@ TEST_P(AddonRoomTest, ADownloadOutlivesTheSceneThatBeganIt) {
   Play("expect object DownloadBar\n expect no object Padlock\n shot addon_downloading");
   server.Resume();
   Play("expect object Door\n expect no object DownloadBar");
+}
+
+TEST_P(AddonRoomTest, ARoomWithoutItsTemplateStaysShutAndLeavesTheCameraFree) {
+  ShedRoom::room = "Missing";
+  Enter(GetParam());
+  Play("tap Lock\n tap Door\n wait 1.2\n expect object Front within 0\n drag 300,300 to 900,300 in 0.1");
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Missing")));
+  EXPECT_LT(CameraPosition().x, -1);
 }
 
 TEST_P(AddonRoomTest, OnlyTheSharedSceneReopensItAfterColouring) {

@@ -4,6 +4,7 @@
 #include "core/services/service_container.h"
 #include "platform/storage/preferences.h"
 #include "playset/interactables/slot_interactable.h"
+#include "playset/interactables/user_drawings.h"
 #include "playset/playset_test.h"
 #include "playset/scene/playset_service.h"
 
@@ -153,6 +154,21 @@ TEST_F(PackagedWorldTest, AWorldThatIsStillMissingStartsOnceItHasArrived) {
   TakeErrors();  // Its other package is still not there.
   Play("expect object Lawn\n expect touchable Back");
   EXPECT_TRUE(FindComponent<SlotInteractable>()->IsOccupied());
+  EXPECT_EQ(FindComponents<CustomizablePlaysetSticker>().size(), 1);
+}
+
+using ManualPlaysetTest = PlaysetTest;
+
+TEST_F(ManualPlaysetTest, ItOnlyPutsTheStickersBack) {
+  AddResource("Scenes/Manual.scene", R"([{"template": "Embedded/Garden/World"},
+    {"template": "Playset/Controller", "PlaysetSceneController": null, "PlaysetController": {
+      "manualPrefabID": "test.Pack1.Playsets.garden", "uiCanvasController": "Overlay", "stickerSelectMenu": "StickerBook"}}])");
+  Open();
+  BringSticker("960,300");
+  Play("pause on\n pause off");
+  Load("Manual");
+  EXPECT_EQ(Stickers().size(), 1);
+  Play("expect no object Back within 0");
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "playset/playset_test.h"
+#include "playset/scene/playset_canvas_controller.h"
+#include "playset/scene/sticker_select_menu_controller.h"
 
 namespace {
 
@@ -56,6 +58,16 @@ TEST_F(StickerBookTest, SlowTapsOpenNothingUnlessInEditModeWhichClosingEnds) {
           tap EditOn
           tap *owl_01
           expect scene SCN_Painting)");
+}
+
+TEST_F(StickerBookTest, AWorldCanTurnItToAStickerAndBlockItsButton) {
+  using namespace Vantel::UI::Playset;
+  Open();
+  FindComponent<PlaysetCanvasController>()->BlockInput(true, false);
+  Play("expect no touchable OpenBook \n expect no object Hand within 0");
+  FindComponent<PlaysetCanvasController>()->BlockInput(false, false);
+  FindComponent<StickerSelectMenuController>(Inactive::Include)->SetMenuPosition("brambel.Pack1.Stickers.icecream_01");
+  Play("tap OpenBook \n expect object brambel/Selected");
 }
 
 TEST_F(StickerBookTest, AnIdleBookInvitesAndADragPutsThatOff) {
