@@ -1,3 +1,4 @@
+#include "core/device/app_store_handler.h"
 #include "core/services/service_container.h"
 #include "journey/app_test.h"
 #include "platform/storage/preferences.h"
@@ -29,6 +30,7 @@ class ScreensTest : public AppTest {
       AddResource(fmt::format("Scenes/{}.scene", name),
                   R"([{"Canvas": {}, "children": [{"template": "UI/Backdrop"}]}])");
     }
+    AddResource("Data/Config/AppConfig.xml", R"(<Configuration><Meta Key="Store.ProdAppKey" Value="vantel"/></Configuration>)");
     Start("SCN_MainMenu");
     Frames();
     dialogs = DialogService::Instance();
@@ -103,6 +105,12 @@ TEST_F(ScreensTest, SayingNoToTheReviewLeadsToSupport) {
           shot dialog_support
           tap Address
           expect address mailto:help@example.org)");
+}
+
+TEST_F(ScreensTest, SayingYesToTheReviewWithoutAStoreJustCloses) {
+  ServiceContainer::RemoveService<Insights::IAppStoreHandler>();
+  dialogs->ShowGoToStoreReviewDialog();
+  Play("tap Yes \n expect no object GoToStoreReviewDialog \n expect pref quorrin.in_app_review.user_reviewed_app 1");
 }
 
 TEST_F(ScreensTest, NavigationCoversTheChangeAndFindsItsWayBack) {

@@ -1,7 +1,10 @@
 #include "journey/app_test.h"
+#include "platform/canvas/canvas_component.h"
 #include "platform/canvas/layout_group.h"
 #include "platform/graphics/screen.h"
 #include "platform/storage/preferences.h"
+#include "ui/navigation/panel_group_controller.h"
+#include "ui/widgets/animations.h"
 #include "ui/widgets/wheel_pickers.h"
 
 using testing::ElementsAre;
@@ -52,6 +55,45 @@ TEST_F(WidgetsTest, AMaskLeavesOnlyItsHoleOpenAlsoOnASquarerScreen) {
           expect touchable Wanted@0.2,0.2 within 0
           expect touchable Wanted@0.8,0.8 within 0
           expect no touchable Other within 0)");
+
+  Screen::SetSize({1440, 540});
+  Play("wait 0.1 \n expect touchable Wanted within 0 \n expect no touchable Other within 0");
+}
+
+TEST_F(WidgetsTest, AMaskThatIsAlignedUpMovesItsHoleByTheBottomInsetWhileThereIsOne) {
+  Preferences::SetInt("Ozzet.Tutorial.State", 8);
+  Screen::SetSafeArea(Rect::Between({0, 30}, {1440, 1070}));
+  const auto mask = Show(R"({"template": "UI/TutorialMask", "anchor": "fill", "active": true,
+                             "TutorialMask": {"safeAreaAligned": "Vertical_Up"}})");
+  EXPECT_EQ(mask->FindChild("Hole")->GetRectTransform()->AnchoredPosition(), Vec2(0, 30));
+  Screen::SetSize({1440, 540});
+  Frames(3);
+  EXPECT_EQ(mask->FindChild("Hole")->GetRectTransform()->AnchoredPosition(), Vec2(0, 0));
+}
+
+TEST_F(WidgetsTest, APanelGroupThatChangesItsMindEndsOnTheLastChoice) {
+  const auto group = Show(R"({"PanelGroupController": {"panels": ["First", "Second"]},
+    "children": [{"CanvasGroup": {}, "copies": [{"name": "First"}, {"name": "Second"}]}]})");
+  const auto panels = group->GetComponent<Vantel::UI::Common::PanelGroupController>();
+  panels->SetActivePanel(1);
+  Pass(0.1);
+  panels->SetActivePanel(0);
+  Pass(0.5);
+  const auto first = group->FindChild("First")->GetComponent<CanvasGroup>();
+  EXPECT_TRUE(first->IsActiveAndEnabled() && first->interactable && first->alpha == 1);
+  EXPECT_FALSE(group->FindChild("Second")->IsActive());
+}
+
+TEST_F(WidgetsTest, AStoppedPulseFinishesItsCycleAndRestsAtFullSize) {
+  const auto button = Show(R"({"ButtonAnimation": {"animationType": "ANIMATION_TYPE_PULSE"}})");
+  const auto pulse = button->GetComponent<Vantel::UI::Common::ButtonAnimation>();
+  pulse->StartAnimation();
+  Pass(0.25);
+  pulse->StopAnimation();
+  Pass(0.5);
+  EXPECT_NEAR(button->GetTransform()->LocalScale().x, 0.8, 0.01);
+  Pass(0.5);
+  EXPECT_EQ(button->GetTransform()->LocalScale(), Vec3(1));
 }
 
 TEST_F(WidgetsTest, ADatePickerKeepsToDaysThatExistAndYearsThatItOffers) {

@@ -41,6 +41,13 @@ void RecyclingLoadOnDemandButtonScrollRect::SetPositionIndex(int index) {
   SetNormalizedPosition({Clamp01(columns.normalizedItemSize * column), 0});
 }
 
+void RecyclingLoadOnDemandButtonScrollRect::LateUpdate() {
+  ScrollView::LateUpdate();
+  const Vec2 viewSize = GetRectTransform()->Size();
+  if (std::exchange(lastViewSize, viewSize) == viewSize) return;
+  for (const Ref<LoadOnDemandButton>& tile : Tiles()) tile->CheckImageWorldPos();
+}
+
 auto RecyclingLoadOnDemandButtonScrollRect::MeasureColumns() const -> Columns {
   Canvas::LayOut(*Object());
   const float travel = content->Size().x - GetRectTransform()->Size().x;

@@ -18,7 +18,7 @@ class RecyclingLoadOnDemandButtonScrollRect final : public ScrollView {
   using UpdateFactory = std::function<void(Ref<LoadOnDemandButton>, int)>;
 
   /// Replaces all tiles, and scrolls to the start. The two functions are only called inside this call. The list tells
-  /// its tiles when it moves.
+  /// its tiles when it moves or changes its size.
   void Init(int maxCount, const InstantiateFactory& instantiateFunction, const UpdateFactory& updateAction,
             const Ref<LoadOnDemandController>& controller);
   /// The index of the first tile in view, or 0.
@@ -34,7 +34,10 @@ class RecyclingLoadOnDemandButtonScrollRect final : public ScrollView {
     float normalizedItemSize = 0;  // how far one column scrolls; 0 when the list fits its view
   };
 
+  void LateUpdate() override;
   Columns MeasureColumns() const;
+
+  Vec2 lastViewSize{0};
 };
 
 }  // namespace Vantel::UI::Common

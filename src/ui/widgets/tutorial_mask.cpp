@@ -23,11 +23,22 @@ void TutorialMask::Start() {
   } else if (HandPanel) {
     HandPanel->SetActive(false);
   }
+  LayOut();
+}
+
+void TutorialMask::LateUpdate() {
+  if (Screen::Size() != laidOutFor) LayOut();
+}
+
+void TutorialMask::LayOut() {
+  laidOutFor = Screen::Size();
   if (!Hole) return;
 
   Canvas::LayOutAll();
+  Hole->SetAnchoredPosition(Hole->AnchoredPosition() - shift);
   if (target) Hole->SetPosition({target->WorldRect().Center(), Hole->Position().z});
-  Hole->SetAnchoredPosition(Hole->AnchoredPosition() + ShiftIntoSafeArea());
+  shift = ShiftIntoSafeArea();
+  Hole->SetAnchoredPosition(Hole->AnchoredPosition() + shift);
   FitMasksAroundHole();
 }
 
