@@ -2,6 +2,7 @@
 
 #include "core/splash/splash_screen.h"
 #include "partner/net/ozzet_server.h"
+#include "platform/device/device.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/schema.h"
 
@@ -10,6 +11,8 @@ void SplashScreenManager::Describe(Schema<SplashScreenManager>& schema) {
   schema.Field("loadingScreen", &SplashScreenManager::loadingScreen);
   schema.Field("nextScene", &SplashScreenManager::nextScene);
 }
+
+bool SplashScreenManager::IsInternetAvailable() { return Device::GetReachability() != Reachability::None; }
 
 void SplashScreenManager::OnCreated() {
   splashScreenView->Complete().AddListener({this, &SplashScreenManager::OnSplashComplete});

@@ -15,6 +15,7 @@ class SplashScreenManager final : public Component {
 
   void ShowLoadingScreen() { loadingScreen->SetActive(true); }
   void HideLoadingScreen() { loadingScreen->SetActive(false); }
+  static bool IsInternetAvailable();
 
  private:
   void OnCreated() override;

@@ -5,6 +5,8 @@
 #include "mainmenu/browser/coloring_select_menu_controller.h"
 #include "mainmenu/main_menu_canvas_controller.h"
 #include "platform/canvas/image.h"
+#include "platform/graphics/material.h"
+#include "platform/graphics/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "ui/navigation/broadcasts.h"
@@ -26,10 +28,14 @@ class MainMenuTest : public AppTest {
   static Ref<MainMenuCanvasController> Menu() { return FindComponent<MainMenuCanvasController>(); }
   static auto Pages() { return FindComponent<RecyclingLoadOnDemandButtonScrollRect>(); }
 
+  static Shared<Material> MaterialOf(const LoadOnDemandButton& tile) {
+    return tile.Object()->FindChild("Picture")->GetComponent<Image>()->material;
+  }
+
   static std::vector<int> TilesWithAPicture() {
     std::vector<int> indexes;
     for (const Ref<LoadOnDemandButton>& tile : Pages()->Tiles()) {
-      if (tile->Object()->FindChild("Picture")->GetComponent<Image>()->material) indexes.push_back(tile->index);
+      if (MaterialOf(*tile)) indexes.push_back(tile->index);
     }
     return indexes;
   }
@@ -84,14 +90,28 @@ TEST_F(MainMenuTest, OnlyTilesInViewHoldAPicture) {
   Play("tap ColoringButton \n wait 0.5");
   EXPECT_THAT(TilesWithAPicture(), ElementsAre(0, 1, 2, 3));
 
+  const std::weak_ptr firstPicture = MaterialOf(*Pages()->Tiles().front())->MainTexture();
   Pages()->SetPositionIndex(99);
   Play("wait 0.5");
+  EXPECT_TRUE(firstPicture.expired());
   EXPECT_FLOAT_EQ(Pages()->NormalizedPosition().x, 1);
   EXPECT_THAT(TilesWithAPicture(), ElementsAre(1, 2, 3, 4));
 
   const Ref<LoadOnDemandButton> tile = Pages()->Tiles().front();
   Play("tap Tabs/classic_tamberlo \n wait 0.1");
   EXPECT_TRUE(tile) << "The selected tab built its list again.";
+}
+
+TEST_F(MainMenuTest, AWiderWindowLoadsTheTilesThatItUncoversAndAListThatFitsStaysPut) {
+  StartAtHome();
+  Play("tap ColoringButton \n wait 0.5");
+  const Vec2 rest = Pages()->content->AnchoredPosition();
+  Screen::SetSize({Screen::Width(), Screen::Height() / 2});
+  Pass(0.5);
+  EXPECT_THAT(TilesWithAPicture(), ElementsAre(0, 1, 2, 3, 4));
+
+  Pages()->SetPositionIndex(3);
+  EXPECT_EQ(Pages()->content->AnchoredPosition(), rest);
 }
 
 TEST_F(MainMenuTest, ADamagedPaintingCostsOnlyItsOwnTile) {

@@ -52,6 +52,38 @@ TEST_F(SidePanelsTest, LeavingWhileAPanelLoadsTakesTheOverlayAway) {
   }
 }
 
+TEST_F(SidePanelsTest, APanelWithoutItsContentCanStillBeLeft) {
+  AddResource("CreditsContent/CreditsDescriptor.asset", "{");
+  AddResource("TutorialContent/TutorialImageDescriptor.asset", R"({"type": "TutorialImageDescriptor"})");
+  StartAtHome();
+  OpenSettings();
+  Play(R"(
+    allow errors
+    tap ShowCredits
+    wait 1
+    tap Credits/Back
+    tap HowToPlay
+    wait 1
+    tap Next
+    tap Help/Back
+    expect touchable ColoringButton)");
+  EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({HasSubstr("credits are missing"), HasSubstr("sprites.Length")}));
+}
+
+TEST_F(SidePanelsTest, ASlideshowOfNoOrOnePictureNeverRunsOut) {
+  Start("TEST_Empty");
+  for (const std::string_view sprites : {"", R"("UI/hand")"}) {
+    const auto show =
+        Make(fmt::format(R"({{"children": [{{"name": "Shown", "Image": {{}}}}, {{"name": "Old", "Image": {{}}}}],
+      "Slideshow": {{"imageComponent": "Shown", "fadeDownImageComponent": "Old", "imageDisplayDuration": 0.1,
+                    "fadeSpeed": 10, "sprites": [{}]}}}})",
+                         sprites));
+    Pass(1);
+    const auto picture = show->FindChild("Shown")->GetComponent<Image>();
+    EXPECT_EQ(picture->IsEnabled() && picture->sprite, !sprites.empty());
+  }
+}
+
 TEST_F(SidePanelsTest, TheCreditsColumnsStayLevelAndASlideshowTapWaitsForTheFade) {
   StartAtHome();
   OpenSettings();
@@ -95,6 +127,19 @@ TEST_F(SidePanelsTest, ADamagedAnnouncementHasNoTab) {
 
 TEST_F(SidePanelsTest, ALinkDoesNotHideTheButtonThatTheTutorialPointsAt) {
   Play("start SCN_MainMenu \n wait 0.1 \n link vantel://open \n wait 0.1 \n expect touchable ColoringButton");
+}
+
+TEST_F(SidePanelsTest, ALinkThatComesWhileTheGateIsUpLeavesTheBackKeyInOrder) {
+  StartAtHome();
+  Play(R"(
+    tap SettingsButton
+    link vantel://open
+    tap Answer1
+    tap Answer2
+    tap Answer3
+    expect touchable Settings/Language
+    key Escape
+    expect touchable ColoringButton)");
 }
 
 TEST_F(SidePanelsTest, TheCarouselSlidesInAndOutAndIgnoresATapOnTheWay) {

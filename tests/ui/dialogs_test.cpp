@@ -30,7 +30,8 @@ class ScreensTest : public AppTest {
       AddResource(fmt::format("Scenes/{}.scene", name),
                   R"([{"Canvas": {}, "children": [{"template": "UI/Backdrop"}]}])");
     }
-    AddResource("Data/Config/AppConfig.xml", R"(<Configuration><Meta Key="Store.ProdAppKey" Value="vantel"/></Configuration>)");
+    AddResource("Data/Config/AppConfig.xml",
+                R"(<Configuration><Meta Key="Store.ProdAppKey" Value="vantel"/></Configuration>)");
     Start("SCN_MainMenu");
     Frames();
     dialogs = DialogService::Instance();

@@ -64,6 +64,7 @@ void ColoringSelectMenuController::Describe(Schema<ColoringSelectMenuController>
   schema.Field("ipButtonScrollRect", &ColoringSelectMenuController::ipButtonScrollRect);
   schema.Field("coloringPageScrollRect", &ColoringSelectMenuController::coloringPageScrollRect);
   schema.Field("tutorailMask", &ColoringSelectMenuController::tutorailMask);
+  schema.Field("ShapeButtonGO", &ColoringSelectMenuController::ShapeButtonGO);
   schema.Field("engDialog", &ColoringSelectMenuController::engDialog);
   schema.Field("engDialogLanguage", &ColoringSelectMenuController::engDialogLanguage);
   schema.Field("defaultIP", &ColoringSelectMenuController::defaultIP);
@@ -90,6 +91,7 @@ void ColoringSelectMenuController::Start() {
   } else {
     GuideToTutorialPage();
   }
+  if (ShapeButtonGO) ShapeButtonGO->SetActive(false);
 }
 
 void ColoringSelectMenuController::ShowMenu(float transitionTime) {

@@ -69,6 +69,7 @@ class ColoringSelectMenuController final : public Common::MenuController {
   Ref<ScrollView> ipButtonScrollRect;
   Ref<Common::RecyclingLoadOnDemandButtonScrollRect> coloringPageScrollRect;
   Ref<SceneObject> tutorailMask;
+  Ref<SceneObject> ShapeButtonGO;  // optional; hidden at the start
   Ref<SceneObject> engDialog;
   Ref<LanguageSwitch> engDialogLanguage;
   std::string defaultIP;    // the category of the tutorial's page

@@ -28,6 +28,7 @@ class PlaysetSelectMenuController final : public Common::MenuController {
   void OnBackButton();
   /// Scrolls a portal to the start, as far as the row reaches. Takes the last word of the id.
   void SetNewPlaySetAlign(const std::string& playsetID);
+  void RefreshPlaysetButtons() { SetUpPlaysetButtons(); }
 
  private:
   void OnEnabled() override;

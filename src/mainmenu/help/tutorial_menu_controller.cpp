@@ -123,8 +123,10 @@ void TutorialMenuController::SetToggleSettings() {
 }
 
 void TutorialMenuController::InstantiateTutorialContent() {
+  const auto caption = Resources().Load<Template>(kCaptionPath);
+  if (!caption) return Log::Error("Ozzet TutorialMenu TutorialImagShowText == null, Path: {}", kCaptionPath);
   const Ref<SceneObject> parent = scrollRect->Object()->Parent();
-  tutorialContentGO = Instantiate(Resources().Require<Template>(kCaptionPath), parent);
+  tutorialContentGO = Instantiate(caption, parent);
   tutorialContentGO->SetSiblingIndex(parent->ChildCount() - 1 - kControlsOverCaption);
 }
 
@@ -133,7 +135,7 @@ void TutorialMenuController::GoToScreen(int index) {
   StopVoice();
   currentPage = index;
   screenContainerSettled = false;
-  tutorialContentGO->SetActive(false);
+  if (tutorialContentGO) tutorialContentGO->SetActive(false);
   OnCurrentScreenChange(index);
 }
 
@@ -160,7 +162,7 @@ void TutorialMenuController::Update() {
 
 void TutorialMenuController::EndScreenChange() {
   screenContainerSettled = true;
-  tutorialContentGO->SetActive(true);
+  if (tutorialContentGO) tutorialContentGO->SetActive(true);
   if (const std::string line = GetPageTutorialVoPath(currentPage); !line.empty()) PlaySystemVO(line);
 }
 

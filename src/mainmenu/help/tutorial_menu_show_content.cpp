@@ -18,6 +18,12 @@ void TutorialMenuShowContent::Describe(Schema<TutorialMenuShowContent>& schema) 
   schema.Field("localizeTermPath", &TutorialMenuShowContent::localizeTermPath);
 }
 
+void TutorialMenuShowContent::OnCreated() {
+  const std::string code = Localisation::CurrentCode();
+  ContentText->fontSize = code == "en-US" ? kLatinFontSize : kChineseFontSize;
+  Log::Info("Tutorial content switch to {} font and size", code);
+}
+
 void TutorialMenuShowContent::OnEnabled() {
   const auto tutorialMenuController = Object()->GetComponentInParent<TutorialMenuController>();
   if (!tutorialMenuController) {
@@ -26,7 +32,6 @@ void TutorialMenuShowContent::OnEnabled() {
   }
   const int pageNum = tutorialMenuController->CurrentPage() + 1;
   Log::Info("Ozzet UpdateContent!{}{}", localizeTermPath, pageNum);
-  ContentText->fontSize = Localisation::CurrentCode() == "en-US" ? kLatinFontSize : kChineseFontSize;
   ContentText->SetKey(fmt::format("{}{:02}", localizeTermPath, pageNum));
 }
 

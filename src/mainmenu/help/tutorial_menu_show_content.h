@@ -16,6 +16,7 @@ class TutorialMenuShowContent final : public Component {
   static void Describe(Schema<TutorialMenuShowContent>& schema);
 
  private:
+  void OnCreated() override;
   void OnEnabled() override;
 
   Ref<Text> ContentText;

@@ -78,6 +78,7 @@ void MainMenuController::OnWhatsNewInit() {
 }
 
 void MainMenuController::openWhatsNew() {
+  if (isAgeGateActive) return;
   // The tutorial's mask would leave no way out of the panel.
   if (WhatsNew && Ozzet::Tutorial::Tutorial::Get()->IsFinishedTutorial()) WhatsNew->OnWhatsNewBtn();
 }
@@ -138,8 +139,12 @@ void MainMenuController::AnnounceNews() {
 }
 
 void MainMenuController::HideMenu(float transitionTime) {
-  IncentiveCR.Stop();
+  ResetIncentiveUserCR();
   MenuController::HideMenu(transitionTime);
+}
+
+void MainMenuController::SetButtonInteractable(const Ref<SceneObject>& obj, bool interactable) {
+  obj->GetComponent<Button>()->SetInteractable(interactable);
 }
 
 void MainMenuController::BackButton() { canvasController->OnBack(); }

@@ -34,6 +34,10 @@ class MainMenuController final : public Common::MenuController {
   void OnOpenURL(const std::string& url, const std::string& advertName);
   /// Either action may be empty. Nothing happens while a gate is up already.
   void InvokeAgeGate(Delegate<> onSuccess, Delegate<> onFailed);
+  /// Ends the nudging until the panel is next shown.
+  void ResetIncentiveUserCR() { IncentiveCR.Stop(); }
+  /// A button that is switched off looks faded.
+  static void SetButtonInteractable(const Ref<SceneObject>& obj, bool interactable);
 
   Ref<MainMenuCanvasController> canvasController;
 

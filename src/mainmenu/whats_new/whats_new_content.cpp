@@ -10,6 +10,12 @@ void WhatsNewContent::Describe(Schema<WhatsNewContent>& schema) {
   schema.Field("Panel", &WhatsNewContent::Panel);
 }
 
+bool WhatsNewContent::OnInit() {
+  const bool hasContent = CheckContentExist();
+  SetActive(hasContent);
+  return hasContent;
+}
+
 void WhatsNewContent::SetToggleOn(bool on) {
   ButtonToggle->SetOn(on);
   Object()->SetActive(on);

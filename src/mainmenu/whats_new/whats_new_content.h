@@ -29,6 +29,8 @@ class WhatsNewContent : public Component {
   /// Whether its dot shows.
   virtual bool IsUnseen() const { return false; }
 
+  /// Puts the tab into the bar only if it has anything to show, and tells whether it has.
+  bool OnInit();
   /// Puts the tab into the bar, or takes it out.
   void SetActive(bool active) { Panel->SetActive(active); }
   /// Selects the tab or not.

@@ -26,9 +26,8 @@ void WhatsNewManager::OnCreated() { BackBtn->onClick.Add({this, &WhatsNewManager
 bool WhatsNewManager::OnInitialization() {
   bool anyContent = false;
   for (const Ref<WhatsNewContent>& tab : WhatsNewContents) {
-    const bool hasContent = tab->CheckContentExist();
+    const bool hasContent = tab->OnInit();
     tab->SetWhatsNewInterface(this);
-    tab->SetActive(hasContent);
     tab->SetToggleOn(hasContent && !anyContent);
     anyContent |= hasContent;
   }

@@ -30,5 +30,5 @@ class TutorialMask final : public Vantel::UI::Layout::SafeArea {
   SafeAreaAligned safeAreaAligned = SafeAreaAligned::None;
 
   Int2 laidOutFor{0};  // the screen's size
-  Vec2 shift{0};  // of the hole, into the safe area
+  Vec2 shift{0};       // of the hole, into the safe area
 };
