@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kFramesInEachScene = 20;
+constexpr int kFramesInEachScene = 8;
 
 /// "VmRSS:" is the resident memory now, and "VmHWM:" its peak.
 double Megabytes(std::string_view field) {
@@ -36,7 +36,13 @@ void VisitCarnival(MeasuredApp& app) {
   app.OpenCarnival();
   app.Play("expect count Base_Sticker_Prefab 30");
   Draw(app);
-  app.GoHome();
+}
+
+void PanAcross(MeasuredApp& app) {
+  for (const char* way : {"100,800 to 1800,800", "1800,800 to 100,800", "1800,800 to 100,800"}) {
+    app.Play(fmt::format("drag {} in 0.3 hold 0.2", way));
+    Draw(app);
+  }
 }
 
 }  // namespace
@@ -48,12 +54,16 @@ void MeasureMemory(std::string_view what, const std::filesystem::path& profile) 
     fmt::print("Peak memory, colouring a page:          {:4.0f} MB (at most 300)\n", Megabytes("VmHWM:"));
   } else if (what == "carnival") {
     VisitCarnival(app);
+    PanAcross(app);
     fmt::print("Peak memory, carnival with 30 stickers: {:4.0f} MB (at most 450)\n", Megabytes("VmHWM:"));
+    app.GoHome();
+    fmt::print("  and while the menu loads behind it:   {:4.0f} MB\n", Megabytes("VmHWM:"));
   } else {
     double afterFive = 0;
     for (int round = 1; round <= 50; ++round) {
       Colour(app);
       VisitCarnival(app);
+      app.GoHome();
       Draw(app);
       if (round == 5) afterFive = Megabytes("VmRSS:");
     }

@@ -1,5 +1,7 @@
 #include "platform/runtime/host_services.h"
 
+#include <malloc.h>
+
 #include <csignal>
 
 #include "platform/assets/resources.h"
@@ -15,6 +17,8 @@
 inline namespace Engine {
 namespace {
 
+constexpr int kLargestKeptBlock = 1 << 20;
+
 Status ReadSettings(const FilePath& overrides) {
   if (const Shared<TextAsset> defaults = Resources().Load<TextAsset>("Settings.json")) {
     if (Status added = Settings::AddDefaults(defaults->text); !added) return added;
@@ -28,6 +32,8 @@ Status HostServices::Start(const RuntimeOptions& options) {
   // A closed connection or a limit on file size must fail the call, not end the process.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+  // Left to itself, the allocator learns to keep blocks as large as pictures, in each thread that ever decoded one.
+  mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock);
 
   if (Status read = ReadSettings(options.settings); !read) return read;
   const FilePath profile = options.profile.empty() ? Profile::DefaultFolder() : options.profile;
