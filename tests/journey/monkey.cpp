@@ -1,9 +1,11 @@
 #include "journey/monkey.h"
 
 #include "platform/canvas/control.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/screen.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider.h"
 #include "platform/runtime/application.h"
 #include "platform/scene/scenes.h"
 
@@ -13,6 +15,7 @@ namespace {
 namespace Feed = Input::Feed;
 
 constexpr int kEventsBetweenDrawings = 500;
+constexpr int kLongestStay = 1000;
 
 }  // namespace
 
@@ -29,7 +32,7 @@ void Monkey::Play(int events) {
 
 std::string Monkey::Report() const {
   std::string report = fmt::format("{} events:", played);
-  for (const auto& [scene, count] : eventsByScene) report += fmt::format(" {} {}", scene, count);
+  for (const auto& [name, count] : eventsByScene) report += fmt::format(" {} {}", name, count);
   return report;
 }
 
@@ -47,6 +50,7 @@ void Monkey::ActOnce() {
        }},
       {10,
        [&] {
+         if (!WantsToLeave()) return;
          Feed::SetKey(Key::Escape, true);
          Feed::SetKey(Key::Escape, false);
          Count(1);
@@ -67,15 +71,31 @@ void Monkey::ActOnce() {
   }
 }
 
-// Half of its aim goes to controls, or it would seldom leave a screen.
+// Without a wish to stay, it would leave a playset after a few taps.
+bool Monkey::WantsToLeave() {
+  const std::string& now = Scenes::Active().Name();
+  if (std::exchange(scene, now) != now) staysUntil = played + random.Range(0, kLongestStay);
+  return played >= staysUntil;
+}
+
+// Two thirds of its aim go to controls and to things that can be touched.
 Vec2 Monkey::ChoosePoint() {
-  if (random.Value() < 0.5f) {
-    std::vector<Ref<Control>> controls = FindComponents<Control>();
-    const auto middle = [](const Ref<Control>& control) { return control->GetRectTransform()->WorldRect().Center(); };
-    std::erase_if(controls, [&](const Ref<Control>& control) { return !Screen::Area().Contains(middle(control)); });
-    if (!controls.empty()) return middle(controls[random.Range(0, static_cast<int>(controls.size()))]);
+  std::vector<Vec2> aims;
+  const int roll = random.Range(0, 3);
+  if (roll == 0) {
+    for (const Ref<Control>& control : FindComponents<Control>()) {
+      const std::string& name = control->Object()->Name();
+      const bool leadsAway = name == "Back" || name == "Colour" || name == "Save";
+      if (!leadsAway || WantsToLeave()) aims.push_back(control->GetRectTransform()->WorldRect().Center());
+    }
+  } else if (const Ref<Camera> camera = Camera::Main(); camera && roll == 1) {
+    for (const Ref<Collider>& collider : FindComponents<Collider>()) {
+      aims.emplace_back(camera->WorldToScreen(collider->WorldBounds().Center()));
+    }
   }
-  return Vec2{random.Value(), random.Value()} * Vec2(Screen::Size());
+  std::erase_if(aims, [](Vec2 aim) { return !Screen::Area().Contains(aim); });
+  if (aims.empty()) return Vec2{random.Value(), random.Value()} * Vec2(Screen::Size());
+  return aims[random.Range(0, static_cast<int>(aims.size()))];
 }
 
 void Monkey::Touch(int finger) {

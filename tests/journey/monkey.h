@@ -23,6 +23,7 @@ class Monkey final {
   static constexpr int kFingers = 3;
 
   void ActOnce();
+  bool WantsToLeave();
   Vec2 ChoosePoint();
   void Touch(int finger);
   void Move(int finger);
@@ -34,6 +35,8 @@ class Monkey final {
   std::map<int, Vec2> fingers;
   Vec2 lastTap;
   int played = 0;
+  std::string scene;
+  int staysUntil = 0;
   std::map<std::string, int> eventsByScene;
 };
 
