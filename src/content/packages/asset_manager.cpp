@@ -174,11 +174,6 @@ void AssetManager::ClearPackageDownloads() {
 }
 
 void AssetManagerFactory::ConstructService(std::string_view objectName) {
-  // The menus ask the device too, and content that needs no network must open on a machine without one.
-  if (std::optional<Reachability>& given = Device::Given().reachability;
-      !given && Utility::IsStreamingAssetsFolderLoad()) {
-    given = Reachability::LocalNetwork;
-  }
   ServiceContainer::AddService<IAssetManager>(AssetManager::Instance());
 }
 

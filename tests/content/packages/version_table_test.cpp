@@ -172,6 +172,14 @@ TEST_F(VersionTable, QuittingCancelsDownloadsAndSavesWhatWasFinished) {
   EXPECT_FALSE(AssetBundleManager::Instance());
 }
 
+TEST_F(VersionTable, BuiltInContentDoesNotMakeOtherServicesBelieveInANetwork) {
+  Settings::Set("hostURL", "");
+  Device::Given().reachability.reset();
+  AssetManagerFactory::ConstructService("AssetManager");
+  EXPECT_TRUE(AssetManager::Instance()->CanDownloadNoPrompt());
+  EXPECT_FALSE(Device::Given().reachability);
+}
+
 TEST_F(VersionTable, EncipheredContentComesFromTheBuiltInFolderWithoutANetwork) {
   Settings::Set("hostURL", "");
   Settings::Set("AssetBundlesIsEncrypt", "true");
