@@ -126,6 +126,32 @@ TEST_F(GameServer, OnlyANewAnnouncementWithItsTextsCountsAsNotShown) {
   EXPECT_EQ(activities, 1);
 }
 
+TEST_F(GameServer, TheServersAnnouncementOpensOnTheHomePanel) {
+  server.On("/versionget", {.body = R"({"annver": 1, "annInfo": {"en": "Puffins", "zh_cn": "鸟", "zh_tw": "鳥"}})"});
+  Preferences::SetInt("Ozzet.Tutorial.State", 19);
+  OzzetServer::Get();
+  Settle();
+  Scenes::Load("SCN_MainMenu");
+  Play("expect text Puffins\nexpect pref OzzetShowNotice 1");
+}
+
+TEST_F(GameServer, ThePromotionButtonShowsWhenOpenAndNeedsANetwork) {
+  Make(R"({ "Canvas": {}, "children": [{ "size": [200, 200], "Image": {}, "Button": {}, "copies": [
+    { "name": "Open", "OzzetCrossPromotion": { "isOpen": true } }, { "name": "Shut", "OzzetCrossPromotion": {} } ] }] })");
+  OzzetServer::Get();
+  Settle();
+  Play(R"(
+    expect no object Shut
+    tap Open
+    expect address /promotion?gameid=vantel
+    device network None
+    tap Open
+    expect text internet
+  )");
+  EXPECT_THAT(Device::OpenedAddresses(), SizeIs(1));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no internet")));
+}
+
 TEST_F(GameServer, WithoutAGameIdNothingIsSent) {
   Settings::Set("Ozzet.GameId", "");
   OzzetServer::Get()->SendLog(LogSave::LOGIN);

@@ -1,11 +1,16 @@
+#include "partner/core/ozzet_sdk_handler.h"
 #include "partner/partner_test.h"
+#include "partner/ui/kit/ozzet_controls.h"
 #include "partner/ui/kit/ozzet_hint.h"
 #include "partner/ui/kit/ozzet_message_box.h"
 #include "partner/ui/kit/ozzet_text_const.h"
+#include "partner/ui/legal/ozzet_privacy_policy.h"
+#include "platform/animation/animator.h"
 #include "platform/base/time.h"
 #include "platform/canvas/image.h"
 #include "platform/canvas/slider.h"
 #include "platform/canvas/text.h"
+#include "platform/canvas/toggle.h"
 #include "platform/storage/localisation.h"
 
 namespace Ozzet {
@@ -103,6 +108,46 @@ TEST_F(WindowKit, ASliderLightsTheDotsBelowItsValueAndTheChosenLabel) {
   EXPECT_EQ(std::pair(dots[0]->color, dots[1]->color), std::pair(kWhite, kBlack));
   EXPECT_EQ(std::pair(labels[0]->color, labels[1]->color), std::pair(kBlack, kWhite));
   EXPECT_GT(labels[1]->fontSize, labels[0]->fontSize);
+}
+
+TEST_F(WindowKit, ATogglesCompanionsFollowItFromTheirCreation) {
+  const Ref<SceneObject> made = Make(R"({ "Toggle": {}, "Image": {},
+    "Animator": { "states": { "Unset": {}, "Lit": { "enter": "on" }, "Dark": { "enter": "off" } } },
+    "OzzetToggleAni": { "Ani": ".", "On": "on", "Off": "off" },
+    "OzzetToggleTextColor": { "TextContent": ["Label"] },
+    "OzzetInteractableObj": { "Disable": "#000000" },
+    "children": [{ "name": "Label", "Text": { "fontSize": 30 } }] })");
+  const Ref<Text> label = made->GetComponentsInChildren<Text>()[0];
+  const auto looks = [&](const char* state) {
+    Frames(2);
+    return std::pair(made->GetComponent<Animator>()->CurrentState() == state, label->fontSize);
+  };
+  EXPECT_EQ(looks("Dark"), std::pair(true, 30.0f));
+  made->GetComponent<Toggle>()->SetOn(true);
+  EXPECT_EQ(looks("Lit"), std::pair(true, 65.0f));
+  made->GetComponent<Toggle>()->SetOn(false);
+  EXPECT_EQ(looks("Dark"), std::pair(true, 50.0f));
+
+  made->GetComponent<OzzetInteractableObj>()->Interactable(false);
+  EXPECT_EQ(made->GetComponent<Image>()->color, kBlack);
+}
+
+TEST_F(WindowKit, TheDesktopsAlertDialogReportsThePressedButton) {
+  for (const auto& [button, text] : {std::pair{"ButtonOk", "Yes"}, {"ButtonCancel", "No"}}) {
+    OzzetSDKHandler::Get()->ShowAndroidDialog("Title", "Go on?", "Yes", "No", "");
+    Play(fmt::format("expect text Go\ntap {}\nexpect log onDialogButtonClick:{}", button, text));
+  }
+}
+
+TEST_F(WindowKit, BothLegalPagesOpenInEveryLanguage) {
+  for (const auto& [language, privacy, agreement] :
+       {std::array{"en-US", "identifier", "guardian"}, {"zh-CN", "标识符", "监护人"}, {"zh-TW", "識別碼", "監護人"}}) {
+    Localisation::SetLanguage(language);
+    OzzetPrivacyPolicy::OpenLocalPage(OzzetPrivacyPolicy::LOCAL_PRIVACY_POLICY);
+    Play(fmt::format("expect text {}\nshot privacy_{}\ntap Close", privacy, language));
+    OzzetPrivacyPolicy::OpenLocalPage(OzzetPrivacyPolicy::LOCAL_USERSERVICE);
+    Play(fmt::format("expect text {}\nshot agreement_{}\ntap Close", agreement, language));
+  }
 }
 
 }  // namespace

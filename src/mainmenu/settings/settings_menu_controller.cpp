@@ -105,7 +105,9 @@ void SettingsMenuController::OnContactUs() {
 
 void SettingsMenuController::OnLogout() {
   const auto logOut = OzzetData::IsLogin ? &OzzetSDKHandler::OzzetLogout : &OzzetSDKHandler::EndSession;
-  OzzetMessageBox::Get()->ShowMessage(OzzetTextConst::S(kLogoutQuestion), {&*OzzetSDKHandler::Get(), logOut});
+  if (const Ref<OzzetMessageBox> box = OzzetMessageBox::Get()) {
+    box->ShowMessage(OzzetTextConst::S(kLogoutQuestion), {&*OzzetSDKHandler::Get(), logOut});
+  }
 }
 
 }  // namespace Vantel::UI::MainMenu

@@ -17,6 +17,14 @@ constexpr std::string_view kAgent = "OzzetAndroidUtilAgent";
 /// Calls the static methods of the partner's utility class. The activity is passed by the name of its class.
 class OzzetAndroidUtil final : public OzzetUtil {
  public:
+  /// Throws when the activity cannot be read.
+  OzzetAndroidUtil() {
+    const NativeValue context = NativeBridge::Call(mMainActivity, "getApplicationContext");
+    Log::Info("Dialog Main Activity is null:{}, Context is null:{}, AD Class is null:{}",
+              !NativeBridge::Has(mMainActivity), std::holds_alternative<std::monostate>(context),
+              !NativeBridge::Has(kAgent));
+  }
+
   void ShowDialog(String title, String message, String positive, String negative, String neutral) override {
     const NativeListener listener(&mListener, [this](String method, String text) {
       if (method == "onDialogButtonClick") mListener.onDialogButtonClick(text);

@@ -5,6 +5,7 @@
 
 #include "partner/core/ozzet_sdk_handler.h"
 #include "partner/ui/kit/ozzet_ui_ext.h"
+#include "platform/base/log.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
 #include "platform/scene/rect_transform.h"
@@ -47,7 +48,9 @@ void OzzetUnderline::CreateLink(const Ref<Text>& text) {
   line->wrap = line->shrink = false;
 
   line->SetText("_");
-  const long count = std::lrint(text->PreferredWidth() / line->PreferredWidth());  // Halves go to the even number.
+  const float dashWidth = line->PreferredWidth(), textWidth = text->PreferredWidth();
+  const long count = std::lrint(textWidth / dashWidth);  // Halves go to the even number.
+  Log::Info("Underline: one underscore {}, text {}, count {}", dashWidth, textWidth, count);
   line->SetText(std::string(static_cast<size_t>(std::max(count, 1L)), '_'));
 }
 
