@@ -12,6 +12,7 @@ namespace {
 using namespace std::chrono;
 
 constexpr hours MAX_SLEEPTIME = 14h;
+constexpr seconds kClockJump = 5s;  // more than this between two frames
 constexpr std::string_view kPlayTimer = "onPlayTimeEnd", kSleepingTimer = "onSleepingTime";
 
 struct Alarm {
@@ -40,6 +41,12 @@ void MoveNight(int daysFromToday) {
   OzzetTimeData::SaveRestTime();
 }
 
+/// The stored remainder dates from the period's beginning. Handed out again, it would reward every restart.
+void MeasureRemainder() {
+  TTimeControl& rule = TodaysRule();
+  rule.RemainPlayTime = std::max(std::min(rule.RestStart - DateTime::Now(), rule.PlayTime), {});
+}
+
 void ShowRestScreen(DateTime end, bool isRest) {
   if (const Ref<OzzetRest> screen = OzzetRest::Get()) screen->SetRestTime(end, isRest);
 }
@@ -59,15 +66,12 @@ void OzzetTimer::RestoreStoredSettings() {
   if (const Status loaded = OzzetTimeData::InitOzzetSDKSetting(); !loaded) {
     Log::Warning("Screen time: {}", loaded.Error());
   }
-
-  // The remainder was stored as the period began. Starting the app again must not hand it out a second time.
-  TTimeControl& rule = TodaysRule();
-  const DateTime now = DateTime::Now();
-  if (now < rule.RestEnd) rule.RemainPlayTime = std::min(rule.RemainPlayTime, std::max(rule.RestStart - now, {}));
+  MeasureRemainder();
   Get()->SetRestTimer();
 }
 
 void OzzetTimer::SetRestTimer() {
+  lastFrame = DateTime::Now();
   CheckTimer();
   if (SetSleepingTimer()) return;
   SetBabyAlarmReminder();
@@ -83,6 +87,7 @@ void OzzetTimer::StopAllTimer() {
     OzzetTimeData::SaveRestTime();
   }
   CancelInvoke();
+  lastFrame.reset();
 }
 
 void OzzetTimer::OnRestOver() {
@@ -92,7 +97,8 @@ void OzzetTimer::OnRestOver() {
 
 void OzzetTimer::OnNightOver(bool ranOut) {
   if (ranOut) {
-    MoveNight(0);
+    // The countdown runs out a second early.
+    if (DateTime::Now() < NightEnd()) MoveNight(0);
     if (SetSleepingTimer()) return;
   }
   SetBabyAlarmReminder();
@@ -101,11 +107,22 @@ void OzzetTimer::OnNightOver(bool ranOut) {
 
 void OzzetTimer::OnCreated() { Object()->KeepAcrossScenes(); }
 
-void OzzetTimer::OnApplicationPause(bool paused) {
-  // The game clock stood still meanwhile, but bedtime came nearer.
-  if (paused || !IsInvoking(kSleepingTimer)) return;
-  CancelInvoke(kSleepingTimer);
-  SetSleepingTimer();
+void OzzetTimer::Update() {
+  if (!lastFrame) return;
+  const DateTime now = DateTime::Now(), before = std::exchange(*lastFrame, now);
+  if (abs(now - before) > kClockJump || now.Date() != before.Date()) CatchUp();
+}
+
+void OzzetTimer::CatchUp() {
+  if (IsInvoking(kSleepingTimer)) {
+    CancelInvoke(kSleepingTimer);
+    SetSleepingTimer();
+  }
+  SetBabyAlarmReminder();
+  CancelInvoke(kPlayTimer);
+  if (OzzetRest::Visible()) return;
+  MeasureRemainder();
+  SetRestTime();
 }
 
 void OzzetTimer::CheckTimer() {

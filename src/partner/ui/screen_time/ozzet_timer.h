@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "core/services/ozzet_singleton.h"
@@ -31,7 +32,10 @@ class OzzetTimer final : public OzzetSingleton<OzzetTimer> {
   static constexpr size_t kAlarmCount = 3;
 
   void OnCreated() override;
-  void OnApplicationPause(bool paused) override;
+  void Update() override;
+  /// Arms by the wall clock again: the game clock stands still while the app is hidden or the device sleeps, and a new
+  /// day can have a rule of its own.
+  void CatchUp();
 
   void CheckTimer();
   /// True when it is night now, and the sleeping screen shows.
@@ -49,6 +53,7 @@ class OzzetTimer final : public OzzetSingleton<OzzetTimer> {
   void onLunchBreak() { Ring(2); }
   void Ring(size_t alarm);
 
+  std::optional<DateTime> lastFrame;  // none while the timers are stopped
   std::array<DateTime, kAlarmCount> lastRung;  // so that an alarm that is armed in its own moment does not ring again
 };
 
