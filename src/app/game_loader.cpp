@@ -18,9 +18,13 @@
 #include "core/services/service_updater.h"
 #include "core/utils/core_extensions.h"
 #include "partner/core/partner_module.h"
+#include "partner/ui/kit/ozzet_services.h"
+#include "partner/ui/screen_time/ozzet_rest.h"
 #include "partner/ui/screen_time/ozzet_timer.h"
+#include "platform/audio/audio.h"
 #include "platform/canvas/event_system.h"
 #include "platform/graphics/screen.h"
+#include "platform/input/input.h"
 #include "platform/runtime/application.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/template.h"
@@ -53,6 +57,21 @@ void CreateUIServices() {
   ServiceContainer::AddService<UI::IDialogService>(Vantel::UI::Dialogs::DialogService::Instance());
 }
 
+/// The scene behind a partner window gets no gestures, and the one behind the rest screen is silent as well.
+void YieldToPartnerWindows(Inputs::Services::InputService* touches) {
+  const auto cover = [touches] {
+    touches->IgnoreNewTouches(true);
+    if (!Ozzet::OzzetRest::Visible()) return;
+    Input::Feed::CancelAll();
+    Audio::SetMuted(true);
+  };
+  const auto uncover = [touches] {
+    touches->IgnoreNewTouches(false);
+    Audio::SetMuted(false);
+  };
+  Ozzet::OzzetUINotification::Get()->SetNotification({touches, cover}, {touches, uncover});
+}
+
 void CreateGestureService() {
   using namespace Inputs;
   const auto touches = std::make_shared<Services::InputService>();
@@ -61,6 +80,7 @@ void CreateGestureService() {
   Core::ServiceUpdater::Instance()->Add(touches.get());
   Core::ServiceUpdater::Instance()->Add(gestures.get());
   ServiceContainer::AddService<IInputGestureService>(gestures);
+  YieldToPartnerWindows(touches.get());
 }
 
 void CreateActionManager() {

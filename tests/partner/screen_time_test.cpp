@@ -2,6 +2,7 @@
 #include "partner/ui/screen_time/ozzet_rest.h"
 #include "partner/ui/screen_time/ozzet_time_data.h"
 #include "partner/ui/screen_time/ui_parental_lock.h"
+#include "platform/audio/audio.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/text.h"
@@ -68,6 +69,59 @@ TEST_F(ScreenTime, PlayAndRestAlternateAndTheParentCentrePausesThem) {
     SkipTo(10, minute, second);
     EXPECT_EQ(OzzetRest::Visible(), resting) << minute << ":" << second;
   }
+}
+
+TEST_F(ScreenTime, TheTimersFollowTheWallClockOverTheDevicesSleep) {
+  Preferences::SetInt("RestTime_BR_BabyAlarmReminder", 1);
+  StoreNight("2026-03-09 21:00:00", "2026-03-10 07:00:00");
+  StartAt("11:30:00");
+  Play(R"(clock "2026-03-09 11:44:50"
+          expect text "Time for a rest" within 12
+          clock "2026-03-09 11:59:55"
+          expect no object OzzetRest within 2
+          expect text "The meal" within 6
+          clock "2026-03-09 22:00:00"
+          expect text "Good night" within 1
+          clock "2026-03-12 06:30:00"
+          expect text 29:5 within 3)");
+}
+
+TEST_F(ScreenTime, ADayWithALimitMayFollowOneWithout) {
+  Preferences::SetInt("RestTime_IsEveryDay", 0);
+  Preferences::SetInt("RestTime_TC1_PlayTime", 0);
+  Preferences::SetInt("RestTime_TC2_PlayTime", 30);
+  Preferences::SetString("RestTime_TC2_RestStart", "2026-03-03 10:00:00");
+  Preferences::SetString("RestTime_TC2_RestEnd", "2026-03-03 10:03:00");
+  Preferences::SetInt("RestTime_TC2_RemainPlayTime", 20);  // left over from last week
+  StartAt("23:59:58");
+  Play(R"(expect no log "add timer" within 0
+          expect log "add timer: onPlayTimeEnd, hour:0, min:30")");
+}
+
+TEST_F(ScreenTime, APlaysetIsStillAndSilentBehindTheRestScreen) {
+  const auto isSilent = [] { return std::ranges::all_of(Audio::FrameSamples(), std::logical_not()); };
+  Play(R"(include past_tutorial.steps
+          pref RestTime_IsEveryDay 1
+          clock "2026-03-09 10:00:00"
+          start SCN_MainMenu
+          include open_fair.steps
+          press 700,60
+          clock "2026-03-09 10:15:10"
+          expect object OzzetRest
+          wait 0.5
+          note Blaster
+          move 1000,60
+          lift
+          drag 700,60 to 1000,60 hold 0.1
+          pinch 300,700 100 300
+          expect no moved Blaster within 0)");
+  EXPECT_TRUE(isSilent());
+
+  Play(R"(tap Unlock
+          include pass_lock.steps
+          drag 700,60 to 1000,60 hold 0.1
+          expect moved Blaster within 0)");
+  EXPECT_FALSE(isSilent());
 }
 
 TEST_F(ScreenTime, EachWeekdayKeepsItsOwnRule) {

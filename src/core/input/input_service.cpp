@@ -64,8 +64,8 @@ void InputService::Update() {
 
 void InputService::Track(const Finger& finger) {
   if (finger.phase == FingerPhase::Began) {
-    CreateTouch(finger.id, finger.position);
-  } else if (TouchInfo* touch = Find(finger.id)) {
+    if (!ignoresNewTouches) CreateTouch(finger.id, finger.position);
+  } else if (TouchInfo* touch = Find(finger.id); touch && touch->phase != TouchPhase::Ended) {
     finger.IsLifted() ? Release(*touch, finger.position) : Move(*touch, finger.position);
   }
 }

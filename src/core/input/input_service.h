@@ -32,6 +32,8 @@ class InputService final : public Tracked, public IInputService {
   Ref<TouchInfo> CreateTouch(int pointerID, Vec2 position) override;
   void ClearTouches() override { touches.clear(); }
   void Update() override;
+  /// Fingers that touch down meanwhile get no record, for as long as they stay down.
+  void IgnoreNewTouches(bool ignore) { ignoresNewTouches = ignore; }
 
  private:
   TouchInfo* Find(int index) const;
@@ -39,6 +41,7 @@ class InputService final : public Tracked, public IInputService {
 
   std::vector<std::unique_ptr<TouchInfo>> touches;
   WheelPinch wheel;
+  bool ignoresNewTouches = false;
 };
 
 }  // namespace Services

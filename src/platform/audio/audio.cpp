@@ -17,6 +17,7 @@ constexpr double kLongestSilentMix = 1;
 struct State final : Tracked {
   bool stepped = false;
   float listenerVolume = 1;
+  bool muted = false;
   AudioMixerGroup defaultOutput;
   std::vector<Playback> playbacks;
   std::vector<Shared<Voice>> newVoices;
@@ -55,6 +56,8 @@ float ListenerVolume() { return Current().listenerVolume; }
 
 void SetListenerVolume(float volume) { Current().listenerVolume = std::clamp(volume, 0.0f, 1.0f); }
 
+void SetMuted(bool muted) { Current().muted = muted; }
+
 void SetDefaultOutput(const AudioMixerGroup& group) { Current().defaultOutput = group; }
 
 const std::vector<std::string>& StartedClips() { return Current().startedClips; }
@@ -89,7 +92,8 @@ void Start(bool stepped) {
 
 void Update(double realSeconds) {
   std::erase_if(Current().playbacks, [](const Playback& playback) { return !playback.GetVoice()->IsPlaying(); });
-  for (Playback& playback : state->playbacks) playback.Steer(state->listenerVolume, state->defaultOutput);
+  const float volume = state->muted ? 0 : state->listenerVolume;
+  for (Playback& playback : state->playbacks) playback.Steer(volume, state->defaultOutput);
   state->output.Add(std::exchange(state->newVoices, {}));
   if (!state->output.HasDevice()) MixWithoutDevice(realSeconds);
 }

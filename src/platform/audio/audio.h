@@ -19,6 +19,8 @@ double Clock();
 /// Scales every sound; 0..1.
 float ListenerVolume();
 void SetListenerVolume(float volume);
+/// Silences every sound, whatever the listener's volume is or becomes meanwhile.
+void SetMuted(bool muted);
 
 /// Where the sources that name no group of their own play.
 void SetDefaultOutput(const AudioMixerGroup& group);
