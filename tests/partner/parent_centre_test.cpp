@@ -135,6 +135,10 @@ TEST_F(ParentCentre, AFailedLinkIsNotReportedWithALaterOne) {
   Play(R"(expect text "WeChat connected success."
           expect text "Connect Using Facebook"
           shot social)");
+
+  sdk.answers["getLaunchIntentForPackage"] = "intent";
+  Play("tap AboutTab\ntap FollowOnWeChat");
+  EXPECT_THAT(sdk.calls, IsSupersetOf({"getLaunchIntentForPackage(com.tencent.mm)", "startActivity(intent)"}));
 }
 
 TEST_F(ParentCentre, NewsAreAskedForOnceAndOpenOnlyWebLinks) {
@@ -188,6 +192,9 @@ TEST_F(ParentCentre, FeedbackIsKeptUntilTheServerHasIt) {
           skip 30
           tap Submit)");
   EXPECT_EQ(Await("/feedback", 3)[2].body, "id=1&reason=There%20was%20no%20sound.");
+
+  Settings::Set("Ozzet.China.AccountAddress", "");
+  Play("skip 30\ntap NoSound\ntap Submit\nexpect text \"could not be sent\"");
 }
 
 }  // namespace

@@ -54,10 +54,13 @@ void Help::OnHelpSubmit() {
   const bool isFreeText = reason + 1 == std::ssize(ToggleHelp);
   if (isFreeText && InputContent->GetText().empty()) return Hint(kDescribeText);
   if (!mCanSumbit) return Hint(kTooOftenText);
+  if (!HintUnlessSent(OzzetNetwork::CheckNetwork())) return;
 
-  mCanSumbit = !HintUnlessSent(OzzetNetwork::Get()->SendFeedback(
-      reason, TextHelp.at(reason)->GetText(), isFreeText ? InputContent->GetText() : "",
-      isFreeText ? InputMail->GetText() : "", {this, &Help::OnAnswer}));
+  mCanSumbit = false;
+  const bool sent = OzzetNetwork::Get()->SendFeedback(reason, TextHelp.at(reason)->GetText(),
+                                                      isFreeText ? InputContent->GetText() : "",
+                                                      isFreeText ? InputMail->GetText() : "", {this, &Help::OnAnswer});
+  if (!sent) OnAnswer(false);
 }
 
 void Help::OnAnswer(bool taken) {

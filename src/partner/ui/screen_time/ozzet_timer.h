@@ -53,7 +53,7 @@ class OzzetTimer final : public OzzetSingleton<OzzetTimer> {
   void onLunchBreak() { Ring(2); }
   void Ring(size_t alarm);
 
-  std::optional<DateTime> lastFrame;  // none while the timers are stopped
+  std::optional<DateTime> lastFrame;           // none while the timers are stopped
   std::array<DateTime, kAlarmCount> lastRung;  // so that an alarm that is armed in its own moment does not ring again
 };
 
