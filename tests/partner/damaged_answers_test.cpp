@@ -1,0 +1,60 @@
+#include "partner/core/ozzet_data.h"
+#include "partner/net/ozzet_server.h"
+#include "partner/partner_test.h"
+#include "platform/base/names.h"
+#include "platform/graphics/picture.h"
+#include "platform/storage/settings.h"
+#include "support/damage.h"
+
+namespace Ozzet {
+namespace {
+
+class DamagedAnswers : public PartnerTest, public testing::WithParamInterface<Damage> {
+ protected:
+  /// Every answer is good, but for the one at `damagedPath`.
+  void Answer(std::string_view damagedPath) {
+    const std::pair<std::string, std::string> answers[] = {
+        {"/fastozzetidget", R"({"ozzetid": "c1"})"},
+        {"/versionget", R"({"annver": 1, "annInfo": {"en": "Puffins", "zh_cn": "鸟", "zh_tw": "鳥"}})"},
+        {"/loginbytoken", R"({"Code": 1001, "Phone": "13800000000", "Area": "+86",
+                              "Children": [{"Name": "Ada", "Sex": "2", "Face": "4", "Birthday": "2021/3/9"}]})"},
+        {"/news",
+         R"({"News": [{"TitleEN": "New", "Time": "2026-03-09 08:00:00", "ImageUUID": "u", "ImageName": "p"}]})"},
+        {"/u/p", std::string(AsText(Picture(70, 40).EncodePng()))}};
+    for (const auto& [path, body] : answers) {
+      server.On(path,
+                {.body = path == damagedPath ? std::string(AsText(Damaged(ToBytes(body), GetParam(), random))) : body});
+    }
+  }
+
+  RandomSource random{static_cast<std::uint64_t>(GetParam())};
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedAnswers, testing::ValuesIn(kDamages),
+                         [](const auto& test) { return EnumName(test.param); });
+
+TEST_P(DamagedAnswers, LeaveTheAppAndTheParentCentreUsable) {
+  UseServer();
+  Settings::Set("Ozzet.GameKey", "key");
+  Answer("/fastozzetidget");
+  Play("allow errors \n include past_tutorial.steps \n start \n expect scene SCN_MainMenu within 20");
+  Settle();
+
+  for (const char* path : {"/versionget", "/loginbytoken", "/news", "/u/p"}) {
+    SCOPED_TRACE(path);
+    Answer(path);
+    const size_t asked = server.Requests(path).size();
+    OzzetServer::Get()->GetOzzetVersionInfo();
+    OzzetData::Token = "t0ken";
+    Play("include go_home.steps \n tap ParentsButton \n include pass_lock.steps");
+    Settle();
+    Play("tap AccountTab \n tap ChildrenTab \n tap NewsTab");
+    Settle();
+    Play("wait 1 \n tap LeaveCentre \n tap ButtonOk \n include go_home.steps");
+    EXPECT_GT(server.Requests(path).size(), asked);
+  }
+  TakeErrors();
+}
+
+}  // namespace
+}  // namespace Ozzet
