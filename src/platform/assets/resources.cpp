@@ -1,5 +1,7 @@
 #include "platform/assets/resources.h"
 
+#include <malloc.h>
+
 #include <set>
 
 #include "platform/assets/asset_source.h"
@@ -50,9 +52,13 @@ void AssetLibrary::Mount(Shared<AssetSource> source) {
 }
 
 void AssetLibrary::UnloadUnused() {
-  std::set<Shared<void>> released;
-  const std::scoped_lock guard(keptLock);
-  released.swap(kept);
+  {
+    std::set<Shared<void>> released;
+    const std::scoped_lock guard(keptLock);
+    released.swap(kept);
+  }
+  // A scene leaves many holes in the heap, which the allocator would keep.
+  malloc_trim(0);
 }
 
 void AssetLibrary::ThrowWrongType(std::string_view path, const std::type_info& wanted) {

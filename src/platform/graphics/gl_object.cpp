@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/graphics/gl_state.h"
 #include "platform/graphics/window.h"
 
 inline namespace Engine {
@@ -11,6 +12,7 @@ GlObject::~GlObject() {
   switch (kind) {
     case Kind::Texture:
       glDeleteTextures(1, &name);
+      ++Gl::deletedTextures;
       break;
     case Kind::Buffer:
       glDeleteBuffers(1, &name);

@@ -14,6 +14,9 @@ namespace Gl {
 
 constexpr int kNormalAttribute = 4;
 
+/// Counts up until the frame has seen to it that their memory is free.
+inline int deletedTextures = 0;
+
 /// Binds a texture without disturbing those that a batch in the making is to be drawn with.
 void BindForEditing(unsigned texture);
 void BindTexture(int unit, Texture& texture, TextureFilter filter, bool repeat);

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/graphics/camera.h"
+#include "platform/graphics/gl_state.h"
 #include "platform/graphics/painter.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/window.h"
@@ -36,6 +37,22 @@ void DrawScreen() {
   DrawPasses(true);
 }
 
+/// A software renderer queues its passes in slots, and a slot keeps its textures in memory, deleted or not, until it is
+/// used again. A light scene never reaches the slots that a heavy one filled. So while this frame is still being
+/// coloured, an empty pass is queued in each.
+void ReleaseDeletedTextures() {
+  constexpr int kSlots = 48;
+  constexpr int kWorthIt = 12;
+  if (Gl::deletedTextures < kWorthIt) return;
+  Gl::deletedTextures = 0;
+
+  Painter painter(RenderTarget::Create(1, 1));
+  for (int slot = 0; slot < kSlots; ++slot) {
+    painter.Clear(kWhite);
+    glFlush();
+  }
+}
+
 }  // namespace
 
 void AddPass(Ref<FramePass> pass) { passes.push_back(std::move(pass)); }
@@ -46,6 +63,7 @@ void RenderFrame(bool draw) {
   if (draw) {
     DrawPasses(false);
     DrawScreen();
+    ReleaseDeletedTextures();
   }
   for (const Ref<FramePass>& pass : PassesInOrder()) {
     if (pass) pass->AfterPass();
