@@ -33,10 +33,10 @@ class ProgramTest : public EngineTest {
 
 TEST_F(ProgramTest, ABadStartGivesOneLineAndFails) {
   const std::string start = R"("$vantel" --profile "$profile")";
-  const std::pair<std::string, const char*> cases[] = {
-      {start + " --colour", "--colour"},
-      {start + " --window 640", "no window size"},
-      {start + " --settings missing.json", "missing.json"},
+  const std::pair<std::string, std::string> cases[] = {
+      {fmt::format("{} --colour", start), "--colour"},
+      {fmt::format("{} --window 640", start), "no window size"},
+      {fmt::format("{} --settings missing.json", start), "missing.json"},
       {start, "No display"},
       {fmt::format("DISPLAY={} MESA_GLES_VERSION_OVERRIDE=2.0 timeout 60 {}", display.Name(), start), "OpenGL ES 3"}};
   for (const auto& [script, reason] : cases) {

@@ -23,7 +23,7 @@ XDisplay::XDisplay(Int2 size) {
   }
   close(ends[1]);
   // It writes the number of its display once it is ready.
-  name = ":";
+  name.push_back(':');
   for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
   close(ends[0]);
   if (name == ":") throw std::runtime_error("Xvfb did not start");
