@@ -2,7 +2,8 @@
 
 #include "platform/graphics/texture.h"
 
-namespace Vantel::inline MiscellaneousExtensions {
+namespace Vantel {
+inline namespace MiscellaneousExtensions {
 
 float RemapValue(const Curve& animCurve, float time, float newMin, float newMax) {
   const float firstTime = animCurve.Keys().empty() ? 0 : animCurve.Keys().front().time;
@@ -26,4 +27,5 @@ bool IsEquivelent(const Gradient& gradient, const Gradient& other) {
   });
 }
 
-}  // namespace Vantel::inline MiscellaneousExtensions
+}  // namespace MiscellaneousExtensions
+}  // namespace Vantel

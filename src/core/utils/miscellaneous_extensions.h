@@ -8,7 +8,8 @@ inline namespace Engine {
 class Texture;
 }
 
-namespace Vantel::inline MiscellaneousExtensions {
+namespace Vantel {
+inline namespace MiscellaneousExtensions {
 
 template <class List>
 bool IsEmpty(const List& list) {
@@ -47,4 +48,5 @@ std::shared_ptr<Texture> ToGradientTexture(const Gradient& gradient, int outputW
                                            bool isVertical);
 bool IsEquivelent(const Gradient& gradient, const Gradient& other);
 
-}  // namespace Vantel::inline MiscellaneousExtensions
+}  // namespace MiscellaneousExtensions
+}  // namespace Vantel

@@ -4,7 +4,8 @@
 #include "platform/math/math.h"
 
 /// Parts, masks and comparisons of vectors. A mask keeps the axes that it names and sets the others to 0.
-namespace Vantel::inline VectorExtensions {
+namespace Vantel {
+inline namespace VectorExtensions {
 
 inline Vec2 MaskX(Vec2 v) { return {v.x, 0}; }
 inline Vec2 MaskY(Vec2 v) { return {0, v.y}; }
@@ -43,4 +44,5 @@ inline Vec2 ZW(const Vec4& v) { return {v.z, v.w}; }
 inline void SetXY(Vec4& v, Vec2 value) { v = {value, ZW(v)}; }
 inline void SetZW(Vec4& v, Vec2 value) { v = {XY(v), value}; }
 
-}  // namespace Vantel::inline VectorExtensions
+}  // namespace VectorExtensions
+}  // namespace Vantel
