@@ -1,18 +1,33 @@
-#include <set>
+#include <sys/wait.h>
+
+#include <csignal>
 
 #include "content/data/playset_save_manager.h"
 #include "content/packages/asset_manager_interface.h"
 #include "core/services/service_container.h"
 #include "journey/app_test.h"
+#include "platform/base/json.h"
+#include "platform/base/names.h"
+#include "platform/base/strings.h"
 #include "platform/graphics/picture.h"
+#include "platform/storage/package.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/profile.h"
+#include "platform/storage/xml.h"
 #include "profiles.h"
 
 using Vantel::Data::PlaysetSaveManager;
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kProcessStops = 0;
+
+/// The test starts itself again to do the work in a process that can be killed. That process works on the profile in
+/// the folder that the first variable names, and is killed before the file operation that the second one numbers.
+constexpr const char* kFolderVariable = "LOST_WORK_FOLDER";
+constexpr const char* kStopVariable = "LOST_WORK_STOP";
 
 /// Something that the app writes.
 struct Work {
@@ -24,17 +39,32 @@ struct Work {
   std::vector<std::string> promised;
 };
 
+/// Whether a file that the app wrote can be read back as what it claims to be.
+bool IsWhole(const std::string& path, const Bytes& bytes) {
+  const std::string_view text = AsText(bytes);
+  if (path.ends_with(".jpg")) return static_cast<bool>(Picture::Decode(bytes));
+  if (path.ends_with(".xml")) return static_cast<bool>(XmlElement::Parse(text));
+  if (path.ends_with(".json")) return static_cast<bool>(Json::Parse(text));
+  if (path.ends_with(".zip")) return static_cast<bool>(Package::FromBytes(bytes));
+  return true;
+}
+
 /// Goes through each file operation of a piece of work in turn. The parameter is the error that the operation fails
-/// with, or else the process stops before it, which leaves the profile as it is at that moment.
+/// with, or else a process that does the work is killed before it.
 class LostWorkTest : public AppTest, public testing::WithParamInterface<int> {
  protected:
+  LostWorkTest() {
+    if (const char* folder = std::getenv(kFolderVariable)) options.profile = FilePath(folder) / "profile";
+  }
+
   void SetUp() override {
     AppTest::SetUp();
     Play("include past_tutorial.steps \n start SCN_MainMenu \n wait 3");
   }
 
   void Prove(const Work& work) {
-    GetParam() == kProcessStops ? StopAtEachStep(work) : FailEachStep(work);
+    if (std::getenv(kFolderVariable)) return WorkUntilKilled(work);
+    GetParam() == kProcessStops ? KillAtEachStep(work) : FailEachStep(work);
     TakeErrors();
     for (const auto& [kind, content] : leftBehind) {
       EXPECT_TRUE(PlaysOn(content, "start SCN_MainMenu \n wait 1 \n include go_home.steps", scratch)) << kind;
@@ -47,25 +77,70 @@ class LostWorkTest : public AppTest, public testing::WithParamInterface<int> {
     return ReadProfile(options.profile);
   }
 
-  void StopAtEachStep(const Work& work) {
-    Prepare(work, 0);
-    ASSERT_TRUE(work.attempt());  // So that there is something to lose.
-    const ProfileContent before = Prepare(work, 1);
-    std::vector<ProfileContent> moments;
-    Files::SetFaultSource(
-        [&](FileOperation, const FilePath&) { return moments.push_back(ReadProfile(options.profile)), 0; });
-    ASSERT_TRUE(work.attempt());
+  /// What the process that the test starts again does. It notes the profile as the work begins in "before" and, if it
+  /// lives to see the end, the profile as the work ends in "after" and the operations in "operations.txt".
+  void WorkUntilKilled(const Work& work) {
+    const FilePath folder = std::getenv(kFolderVariable);
+    const char* stop = std::getenv(kStopVariable);
+    work.prepare(1);
+    fs::copy(options.profile, folder / "before", fs::copy_options::recursive);
+    const std::optional<size_t> last = stop ? ParseNumber<size_t>(stop) : std::nullopt;
+    std::vector<std::string> operations;
+    Files::SetFaultSource([&](FileOperation operation, const FilePath& path) {
+      if (operations.size() == last) raise(SIGKILL);
+      operations.push_back(
+          fmt::format("{} {}", EnumName(operation), path.lexically_relative(Profile::Folder()).string()));
+      return 0;
+    });
+    EXPECT_TRUE(work.attempt());
     Files::SetFaultSource({});
-    ASSERT_GT(moments.size(), 1);
+    fs::copy(options.profile, folder / "after", fs::copy_options::recursive);
+    ASSERT_TRUE(Files::WriteText(folder / "operations.txt", Join(operations, "\n")));
+  }
 
-    const ProfileContent after = ReadProfile(options.profile);
-    for (const ProfileContent& moment : moments) {
-      for (const std::string& path : PathsOf(work, after)) {
-        const bool isOld = moment.contains(path) ? before.contains(path) && moment.at(path) == before.at(path)
-                                                 : !before.contains(path);
-        EXPECT_TRUE(isOld || (moment.contains(path) && moment.at(path) == after.at(path))) << path;
+  /// Runs this test again in a process of its own, on a copy of the profile, and tells whether it was killed before
+  /// operation `stop`, or else finished.
+  testing::AssertionResult RunAgain(const FilePath& folder, std::optional<size_t> stop) const {
+    fs::create_directories(folder);
+    fs::copy(options.profile, folder / "profile", fs::copy_options::recursive);
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    // The shell gives way to the test program, so that its end is seen as it is. Its own scratch folder is in
+    // `folder`, which a killed process cannot delete.
+    const int status = std::system(
+        fmt::format("exec env {}='{}' {} TMPDIR='{}' /proc/{}/exe --gtest_filter='{}.{}' >'{}/output.txt' 2>&1",
+                    kFolderVariable, folder.string(), stop ? fmt::format("{}={}", kStopVariable, *stop) : "",
+                    folder.string(), getpid(), test.test_suite_name(), test.name(), folder.string())
+            .c_str());
+    const bool expected =
+        stop ? WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL : WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (expected) return testing::AssertionSuccess();
+    const Result<std::string> output = Files::ReadText(folder / "output.txt");
+    return testing::AssertionFailure() << "It ended with status " << status << ":\n" << (output ? *output : "");
+  }
+
+  void KillAtEachStep(const Work& work) {
+    work.prepare(0);
+    ASSERT_TRUE(work.attempt());  // So that there is something to lose.
+    const FilePath finished = scratch / "finished";
+    ASSERT_TRUE(RunAgain(finished, {}));
+    const ProfileContent after = ReadProfile(finished / "after");
+    const std::vector<std::string> operations = Split(*Files::ReadText(finished / "operations.txt"), '\n');
+    ASSERT_GT(operations.size(), 1);
+
+    for (size_t stop = 0; stop < operations.size(); ++stop) {
+      SCOPED_TRACE("Killed before " + operations[stop]);
+      const FilePath folder = scratch / fmt::format("killed-{}", stop);
+      ASSERT_TRUE(RunAgain(folder, stop));
+      const ProfileContent before = ReadProfile(folder / "before");
+      const ProfileContent now = ReadProfile(folder / "profile");
+      for (const auto& [path, bytes] : now) {
+        const auto isIn = [&](const ProfileContent& content) {
+          return content.contains(path) && content.at(path) == bytes;
+        };
+        EXPECT_TRUE(isIn(before) || isIn(after) || path.ends_with(".unfinished")) << path;
       }
-      Keep(before, moment);
+      Keep(before, now);
+      fs::remove_all(folder);
     }
   }
 
@@ -106,7 +181,7 @@ class LostWorkTest : public AppTest, public testing::WithParamInterface<int> {
     std::string changed;
     for (const auto& [path, bytes] : now) {
       if (before.contains(path) && before.at(path) == bytes) continue;
-      EXPECT_TRUE(!path.ends_with(".jpg") || Picture::Decode(bytes)) << path;
+      EXPECT_TRUE(IsWhole(path, bytes)) << path;
       changed += path.ends_with(".unfinished") ? "(unfinished) " : path + " ";
     }
     leftBehind.emplace(changed, now);
