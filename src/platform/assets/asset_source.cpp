@@ -1,8 +1,7 @@
 #include "platform/assets/asset_source.h"
 
-#include <fstream>
-
 #include "platform/base/strings.h"
+#include "platform/storage/files.h"
 
 inline namespace Engine {
 
@@ -14,11 +13,8 @@ bool FolderSource::Contains(const std::string& path) const {
 
 std::optional<Bytes> FolderSource::Read(const std::string& path) const {
   if (!Contains(path)) return std::nullopt;
-  std::ifstream file(folder / path, std::ios::binary | std::ios::ate);
-  if (!file) return std::nullopt;
-  Bytes bytes(file.tellg());
-  if (!file.seekg(0).read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) return std::nullopt;
-  return bytes;
+  Result<Bytes> bytes = Files::Read(folder / path);
+  return bytes ? std::optional(std::move(*bytes)) : std::nullopt;
 }
 
 std::vector<std::string> FolderSource::List(const std::string& subFolder) const {

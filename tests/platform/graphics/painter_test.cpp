@@ -1,7 +1,5 @@
 #include "platform/graphics/painter.h"
 
-#include <fstream>
-
 #include "platform/graphics/material.h"
 #include "platform/graphics/shader.h"
 #include "platform/graphics/sprite.h"
@@ -9,6 +7,7 @@
 #include "platform/graphics/window.h"
 #include "platform/math/random.h"
 #include "platform/runtime/application.h"
+#include "platform/storage/files.h"
 #include "support/pixel_test.h"
 
 namespace {
@@ -140,9 +139,7 @@ TEST_F(PainterTest, EveryShaderOfTheAppCompiles) {
   for (const auto& entry :
        std::filesystem::recursive_directory_iterator(Application::ProgramFolder() / "../../assets")) {
     if (entry.path().extension() != ".shader") continue;
-    std::ostringstream text;
-    text << std::ifstream(entry.path()).rdbuf();
-    EXPECT_EQ((*Shader::Parse(entry.path(), text.str()))->Check().Error(), "") << entry.path();
+    EXPECT_EQ((*Shader::Parse(entry.path(), *Files::ReadText(entry.path())))->Check().Error(), "") << entry.path();
   }
 }
 
