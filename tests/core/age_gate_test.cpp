@@ -41,7 +41,7 @@ TEST_F(AgeGate, AReaderPassesItInEveryLanguage) {
   for (const auto& [language, words] : numbers) {
     Localisation::SetLanguage(language);
     ASSERT_TRUE(Open());
-    EXPECT_EQ(FindObject("Title")->GetComponent<Text>()->GetText(), Localisation::Translate("ParentGate/pg_title"));
+    EXPECT_EQ(TextOf("Title"), Localisation::Translate("ParentGate/pg_title"));
     TapTheNumbersRead(words);
     EXPECT_THAT(TakeCalls(), ElementsAre("success")) << language;
   }

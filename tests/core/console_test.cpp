@@ -2,7 +2,6 @@
 #include "core/services_fixture.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/input_field.h"
-#include "platform/canvas/text.h"
 #include "platform/storage/settings.h"
 
 namespace {
@@ -29,7 +28,6 @@ class Console : public ServicesTest {
     PressKey(Key::Return);
   }
 
-  static std::string TextOf(std::string_view name) { return FindObject(name)->GetComponent<Text>()->GetText(); }
   static std::vector<std::string> Lines() { return Split(TextOf("Output"), '\n'); }
 };
 

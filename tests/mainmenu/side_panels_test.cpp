@@ -2,7 +2,6 @@
 #include "journey/app_test.h"
 #include "mainmenu/main_menu_canvas_controller.h"
 #include "platform/canvas/image.h"
-#include "platform/canvas/text.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
@@ -20,7 +19,6 @@ class SidePanelsTest : public AppTest {
  protected:
   void StartAtHome() { Play("pref Ozzet.Tutorial.State 19 \n start SCN_MainMenu \n wait 0.1"); }
   void OpenSettings() { Play("include open_settings.steps"); }
-  static std::string TextOf(std::string_view name) { return FindObject(name)->GetComponent<Text>()->GetText(); }
 };
 
 TEST_F(SidePanelsTest, AResetDropsTheOpenSaveAndIsNotReportedAsDoneWhenItFails) {

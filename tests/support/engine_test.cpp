@@ -1,6 +1,7 @@
 #include "support/engine_test.h"
 
 #include "platform/assets/asset_source.h"
+#include "platform/canvas/text.h"
 #include "platform/input/input.h"
 #include "platform/runtime/application.h"
 #include "platform/scene/template.h"
@@ -75,6 +76,8 @@ void EngineTest::AddResource(std::string_view path, std::string_view content) {
   source->Add(path, ToBytes(content));
   Resources().Mount(source);
 }
+
+std::string EngineTest::TextOf(std::string_view name) { return FindObject(name)->GetComponent<Text>()->GetText(); }
 
 std::vector<std::string> EngineTest::TakeErrors() { return std::exchange(errors, {}); }
 

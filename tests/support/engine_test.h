@@ -34,6 +34,8 @@ class EngineTest : public testing::Test, public Tracked {
   Ref<SceneObject> Make(std::string_view json, const Ref<SceneObject>& parent = nullptr);
   /// Adds an embedded resource; the path has its extension.
   void AddResource(std::string_view path, std::string_view content);
+  /// What the `Text` of the object of that name shows.
+  static std::string TextOf(std::string_view name);
 
   /// The errors and exceptions logged since the last call.
   std::vector<std::string> TakeErrors();

@@ -3,7 +3,6 @@
 #include "platform/canvas/option_list.h"
 #include "platform/canvas/scroll_view.h"
 #include "platform/canvas/slider.h"
-#include "platform/canvas/text.h"
 #include "platform/canvas/toggle.h"
 #include "platform/graphics/screen.h"
 #include "platform/input/input.h"
@@ -24,7 +23,6 @@ class ControlsTest : public CanvasTest {
     Feed::SetKey(key, false);
     Frames(2);
   }
-  static std::string TextOf(std::string_view name) { return FindObject(name)->GetComponent<Text>()->GetText(); }
 };
 
 TEST_F(ControlsTest, AGroupKeepsOneToggleOn) {
