@@ -23,8 +23,6 @@ using testing::HasSubstr;
 
 class MainMenuTest : public AppTest {
  protected:
-  void StartAtHome() { Play("pref Ozzet.Tutorial.State 19 \n start SCN_MainMenu \n wait 0.1"); }
-
   static Ref<MainMenuCanvasController> Menu() { return FindComponent<MainMenuCanvasController>(); }
   static auto Pages() { return FindComponent<RecyclingLoadOnDemandButtonScrollRect>(); }
 

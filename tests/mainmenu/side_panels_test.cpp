@@ -17,7 +17,6 @@ using Vantel::Data::PlaysetSaveManager;
 
 class SidePanelsTest : public AppTest {
  protected:
-  void StartAtHome() { Play("pref Ozzet.Tutorial.State 19 \n start SCN_MainMenu \n wait 0.1"); }
   void OpenSettings() { Play("include open_settings.steps"); }
 };
 
