@@ -1,5 +1,6 @@
 #include "content/packages/asset_manager_interface.h"
 #include "core/services/service_container.h"
+#include "core/utils/utils.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/renderer.h"
 #include "platform/scene/scenes.h"
@@ -16,20 +17,13 @@
 namespace Vantel::Playset {
 namespace {
 
+using Utils::DoActionForDuration;
+
 constexpr double kSecondsBetweenFocusChanges = 2;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kFlightSeconds = 1;
 constexpr float kOpenTriggerScale = 0.5f;
 constexpr float kFlightOutDistance = 20;
-
-/// Calls `step` in every frame with the share of the time that has passed, and last with exactly 1.
-Task Animate(float seconds, std::function<void(float)> step) {
-  for (float time = 0; time < seconds; time += Time::Delta()) {
-    step(time / seconds);
-    co_await NextFrame();
-  }
-  step(1);
-}
 
 }  // namespace
 
@@ -79,7 +73,7 @@ Task AddonRoom::FadeFront(bool visible) {
   const auto fade = [&](float way) {
     for (const Ref<Renderer>& element : fadeElements) element->Properties().SetFloat("_Alpha", visible ? way : 1 - way);
   };
-  co_await Animate(kFadeSeconds, fade);
+  co_await DoActionForDuration(kFadeSeconds, fade);
   if (visible) {
     Destroy(activity);
   } else {
@@ -90,7 +84,7 @@ Task AddonRoom::FadeFront(bool visible) {
 Task AddonRoom::ScaleFocusTrigger(float from, float to) {
   co_await NextFrame();
   const auto scale = [&](float way) { focusTrigger->GetTransform()->SetLocalScale(Vec3(Lerp(from, to, way))); };
-  co_await Animate(kFadeSeconds, scale);
+  co_await DoActionForDuration(kFadeSeconds, scale);
 }
 
 Task AddonRoom::FlyIn() {
@@ -106,7 +100,7 @@ Task AddonRoom::FlyIn() {
     camera->GetTransform()->SetPosition(Slerp(start, cameraPosition->Position(), way));
     camera->fieldOfView = Lerp(startFov, controller->bounds->fovMin, way);
   };
-  co_await Animate(kFlightSeconds, fly);
+  co_await DoActionForDuration(kFlightSeconds, fly);
   camera->GetTransform()->SetPosition(cameraPosition->Position());
 }
 
@@ -119,7 +113,7 @@ Task AddonRoom::FlyOut() {
   const auto fly = [&](float way) {
     camera->SetPosition(Slerp(start, Vec3(Vec2(camera->Position()), start.z - kFlightOutDistance), way));
   };
-  co_await Animate(kFlightSeconds, fly);
+  co_await DoActionForDuration(kFlightSeconds, fly);
   controller->bounds->nearOffset = outsideNearOffset;
   controller->ResumeTouchMoevement();
 }
