@@ -135,7 +135,7 @@ void PaintingUIController::OnEnabled() {
 void PaintingUIController::Start() {
   if (!record) {
     using namespace Quorrin::UI;
-    ServiceContainer::GetService<IDialogService>()->ShowError(GetLocalisedString(DialogString::ErrorUnspecified));
+    ShowErrorDialog(DialogString::ErrorUnspecified);
     UIManagerService::Instance()->Show(kMainMenuScene, UITransition::DefaultQuick);
     return;
   }

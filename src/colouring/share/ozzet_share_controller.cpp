@@ -20,6 +20,7 @@ namespace {
 
 using Quorrin::UI::DialogString;
 using Quorrin::UI::IDialogService;
+using Quorrin::UI::ShowErrorDialog;
 
 constexpr char kAlbumPath[] = "Paintings";
 constexpr float kSpaceMargin = 1.1f;
@@ -119,10 +120,7 @@ bool OzzetShareController::CanExport() const {
   Log::Info("**SAVE TO CAMERA ROLL** freeDiskSpace = {}", *freeBytes);
   const bool fits = *freeBytes >= static_cast<std::uint64_t>(static_cast<float>(capturePng.size()) * kSpaceMargin);
   Log::Info("**SAVE TO CAMERA ROLL** {} disk space", fits ? "Sufficient" : "Not enough");
-  if (!fits) {
-    ServiceContainer::GetService<IDialogService>()->ShowError(
-        GetLocalisedString(DialogString::ErrorInsufficientDiskSpace_Save));
-  }
+  if (!fits) ShowErrorDialog(DialogString::ErrorInsufficientDiskSpace_Save);
   return fits;
 }
 

@@ -3,7 +3,6 @@
 #include "core/audio/audio_service_interface.h"
 #include "core/dialogs/dialog_service_interface.h"
 #include "core/dialogs/dialog_string.h"
-#include "core/services/service_container.h"
 #include "partner/core/ozzet_u.h"
 #include "partner/net/ozzet_network.h"
 #include "partner/ui/centre/hints.h"
@@ -30,8 +29,7 @@ FilePath OzzetShareMenuController::CaptureFile() { return Profile::Folder() / SC
 
 void OzzetShareMenuController::OnShare(int index) {
   if (index >= 0 && index < kWeChatKinds && !OzzetU::IsWechatInstalled()) {
-    ServiceContainer::GetService<Quorrin::UI::IDialogService>()->ShowError(
-        GetLocalisedString(Quorrin::UI::DialogString::NoInstallWechat));
+    Quorrin::UI::ShowErrorDialog(Quorrin::UI::DialogString::NoInstallWechat);
     return;
   }
   if (!HintUnlessSent(OzzetNetwork::CheckNetwork())) return;

@@ -2,8 +2,6 @@
 
 #include "content/packages/utility.h"
 #include "core/device/file_system_utils.h"
-#include "core/dialogs/dialog_service_interface.h"
-#include "core/services/service_container.h"
 #include "platform/base/future.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
@@ -20,11 +18,6 @@ constexpr float kRoomPerByte = 1.1f;
 
 Reachability ContentReachability() {
   return Utility::IsStreamingAssetsFolderLoad() ? Reachability::LocalNetwork : Device::GetReachability();
-}
-
-bool ShowErrorDialog(DialogString text, Delegate<> onClosed) {
-  const auto dialogs = ServiceContainer::GetService<Quorrin::UI::IDialogService>();
-  return dialogs && dialogs->ShowError(GetLocalisedString(text), {}, std::move(onClosed));
 }
 
 std::string DescribeError(const WebRequest& request) {

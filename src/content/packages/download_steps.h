@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/dialogs/dialog_string.h"
+#include "core/dialogs/dialog_service_interface.h"
 #include "platform/base/delegate.h"
 #include "platform/device/device.h"
 #include "platform/net/web_request.h"
@@ -29,8 +29,7 @@ constexpr double kRefreshPeriod = 3600;
 Reachability ContentReachability();
 inline bool IsContentReachable() { return ContentReachability() != Reachability::None; }
 
-/// False when no dialog was shown, and `onClosed` will never be called.
-bool ShowErrorDialog(Quorrin::UI::DialogString text, Delegate<> onClosed = {});
+using Quorrin::UI::ShowErrorDialog;
 
 /// The request's error and its status line.
 std::string DescribeError(const WebRequest& request);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/dialogs/dialog_string.h"
 #include "platform/base/delegate.h"
 
 namespace Quorrin::UI {
@@ -33,5 +34,9 @@ class IDialogService {
   /// Like `ShowInfo`, with a picture of a brush.
   virtual void ShowInfoBrush(const std::string& content, Delegate<> onClosed = {}) = 0;
 };
+
+/// Shows the text in the current language as an error, through the registered service. False when no dialog was shown,
+/// for want of a service or as `ShowError` says, and then `onClosed` is never called.
+bool ShowErrorDialog(DialogString text, Delegate<> onClosed = {});
 
 }  // namespace Quorrin::UI

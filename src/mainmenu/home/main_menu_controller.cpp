@@ -210,8 +210,7 @@ void MainMenuController::InvokeAgeGate(Delegate<> onSuccess, Delegate<> onFailed
 
 void MainMenuController::OnGateFailed() {
   PlaySystemVO(Random().Value() <= 0.5f ? AudioVO::error_2() : AudioVO::error_3());
-  ServiceContainer::GetService<Quorrin::UI::IDialogService>()->ShowError(
-      GetLocalisedString(Quorrin::UI::DialogString::ErrorParentsOnly));
+  Quorrin::UI::ShowErrorDialog(Quorrin::UI::DialogString::ErrorParentsOnly);
 }
 
 }  // namespace Vantel::UI::MainMenu

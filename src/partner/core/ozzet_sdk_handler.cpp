@@ -165,8 +165,8 @@ void OzzetSDKHandler::OpenWebView() {
   if (OzzetNetwork::CheckNetwork()) {
     const std::string url = OzzetServer::Get()->GetCrossPromoUrl();
     if (!url.empty()) mAndroidUtil->LaunchWebView(url);
-  } else if (const auto dialogs = ServiceContainer::GetService<IDialogService>()) {
-    dialogs->ShowError(GetLocalisedString(DialogString::ErrorNoInternetConnection));
+  } else {
+    ShowErrorDialog(DialogString::ErrorNoInternetConnection);
   }
 }
 

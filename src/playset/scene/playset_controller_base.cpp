@@ -131,8 +131,7 @@ void PlaysetControllerBase::OnStickerAdded(const std::string& stickerId, const P
   const auto record = ServiceContainer::GetService<IVantelDataService>()->GetStickerData(stickerId);
   const int count = PlaysetSaveManager::Instance()->GetUserCompisiteTextureCount();
   if (count + (record && record->hasMirrorMask ? 2 : 1) > MaxStickerTexturesAllowedInPlayset) {
-    ServiceContainer::GetService<Quorrin::UI::IDialogService>()->ShowError(
-        GetLocalisedString(Quorrin::UI::DialogString::TooManyStickersInPlayset));
+    Quorrin::UI::ShowErrorDialog(Quorrin::UI::DialogString::TooManyStickersInPlayset);
     PlaySystemVO(SystemVo::AudioVO::vo_max_stickers());
     return;
   }

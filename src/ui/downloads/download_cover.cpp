@@ -12,10 +12,7 @@ namespace Vantel::UI {
 namespace {
 
 using Quorrin::UI::DialogString;
-
-void ShowError(DialogString text) {
-  ServiceContainer::GetService<Quorrin::UI::IDialogService>()->ShowError(GetLocalisedString(text));
-}
+using Quorrin::UI::ShowErrorDialog;
 
 }  // namespace
 
@@ -33,11 +30,11 @@ Ref<AssetBundles::IAssetManager> DownloadCover::Assets() {
 
 bool DownloadCover::IsInternetAvailable() { return Assets()->CanDownloadNoPrompt(); }
 
-void DownloadCover::ShowDownloadingError() { ShowError(DialogString::ErrorUnspecified); }
+void DownloadCover::ShowDownloadingError() { ShowErrorDialog(DialogString::ErrorUnspecified); }
 
 bool DownloadCover::RequireNetwork() {
   if (IsInternetAvailable()) return true;
-  ShowError(DialogString::ErrorNoInternetConnection);
+  ShowErrorDialog(DialogString::ErrorNoInternetConnection);
   return false;
 }
 
@@ -91,9 +88,13 @@ void DownloadCover::ResetDownloadProgress() {
 
 void DownloadCover::RequestDownload() {
   if (AreAllOnDevice()) return;
-  if (IsAnyUnderWay()) return ShowError(DialogString::ErrorDownloading);
-  if (isDownloading) return ShowDownloadingError();
-  DownloadAssetBundles();
+  if (IsAnyUnderWay()) {
+    ShowErrorDialog(DialogString::ErrorDownloading);
+  } else if (isDownloading) {
+    ShowDownloadingError();
+  } else {
+    DownloadAssetBundles();
+  }
 }
 
 void DownloadCover::DownloadAssetBundles() {
