@@ -50,8 +50,10 @@ void StickerData::UpdateFrom(const StickerData& other) {
   isColoringLocked &= other.isColoringLocked;
 }
 
-bool StickerData::IsStickerLocked() const {
-  if (isStickerLocked || isFree) return isStickerLocked;
+bool StickerData::IsStickerLocked() const { return isStickerLocked || NeedsDownload(); }
+
+bool StickerData::NeedsDownload() const {
+  if (!IsAssetBundle()) return false;
   const auto assets = ServiceContainer::GetService<AssetBundles::IAssetManager>();
   return assets && !assets->IsAssetBundleAvailable(AssetBundleName());
 }

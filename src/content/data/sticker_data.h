@@ -41,6 +41,8 @@ struct StickerData {
 
   /// Also true while the sticker's package is not on the device.
   bool IsStickerLocked() const;
+  /// Its art lies in a package that is not on the device.
+  bool NeedsDownload() const;
   /// No page is ever locked for colouring, whatever is stored.
   bool IsColoringLocked() const { return false; }
   bool IsAssetBundle() const { return !isFree; }

@@ -2,7 +2,6 @@
 
 #include "content/data/data_service_interface.h"
 #include "content/packages/asset_bundle_manager.h"
-#include "content/packages/asset_manager_interface.h"
 #include "core/audio/audio_service_interface.h"
 #include "core/insights/insights_service.h"
 #include "core/language/language_variants.h"
@@ -50,11 +49,6 @@ Ref<Data::IVantelDataService> Records() { return ServiceContainer::GetService<Da
 
 Data::StickerList PagesInListOrder(const std::string& filter) {
   return Data::StickerSorter::ReorderWithNewFirst(Records()->GetStickerDataForFilter(filter));
-}
-
-bool NeedsDownload(const Data::StickerData& page) {
-  const auto assets = ServiceContainer::GetService<AssetBundles::IAssetManager>();
-  return page.IsAssetBundle() && assets && !assets->IsAssetBundleAvailable(page.AssetBundleName());
 }
 
 }  // namespace
@@ -265,7 +259,7 @@ void ColoringSelectMenuController::OnButtonLoaded(Ref<SceneObject> tile, const s
 }
 
 void ColoringSelectMenuController::OnColoringPageButton(Data::StickerData& page, LoadOnDemandButton& tile, bool isEng) {
-  if (NeedsDownload(page)) {
+  if (page.NeedsDownload()) {
     PlaySystemSFX(SystemSFX::UI_Button_Press);
     return tile.AssetDownloader->HandleDownloadLogic();
   }
