@@ -1,7 +1,7 @@
 #include "core/audio/audio_asset.h"
 
 #include "core/audio/audio_vo.h"
-#include "platform/math/random.h"
+#include "core/utils/core_extensions.h"
 #include "platform/scene/values.h"
 #include "platform/storage/localisation.h"
 
@@ -63,7 +63,7 @@ Shared<AudioClip> AudioAsset::ChooseClip() const {
     }
   } else if (AudioAssetType == AudioAssetType::RandomShot && AudioClip01) {
     std::erase(clips, nullptr);
-    return clips[Random().Range(0, static_cast<int>(clips.size()))];
+    return CoreExtensions::Pick(clips);
   }
   return AudioClip01;
 }

@@ -1,7 +1,7 @@
 #include "core/audio/persistent_audio_manager.h"
 
+#include "core/utils/core_extensions.h"
 #include "platform/base/strings.h"
-#include "platform/math/random.h"
 
 namespace Vantel::Audio {
 
@@ -44,7 +44,7 @@ void PersistentAudioManager::PlayRandomClip(const std::string& channelName) {
   if (clips.empty()) return;
   std::vector<Shared<AudioClip>> others = clips;
   std::erase(others, channel->audioSource->Clip());
-  Play(*channel, others.empty() ? clips.front() : others[Random().Range(0, static_cast<int>(others.size()))]);
+  Play(*channel, others.empty() ? clips.front() : CoreExtensions::Pick(others));
 }
 
 void PersistentAudioManager::Stop() {

@@ -1,6 +1,6 @@
 #include "playset/interactables/door_container.h"
 
-#include "platform/math/random.h"
+#include "core/utils/core_extensions.h"
 #include "platform/scene/schema.h"
 #include "platform/scene/transform.h"
 
@@ -50,7 +50,7 @@ void DoorContainer::BeginSwing(State swing, const std::vector<DoorAnimation>& ch
   const bool fromRest = state == State::Open || state == State::Closed;
   animationT = CalculateDoorT();
   customAnimation.reset();
-  if (fromRest && !choices.empty()) customAnimation = choices[Random().Range(0, static_cast<int>(choices.size()))];
+  if (fromRest && !choices.empty()) customAnimation = CoreExtensions::Pick(choices);
   state = swing;
 }
 
