@@ -35,7 +35,7 @@ void BookshelfButton::Update() {
   const float step = Time::Delta() / kFadeSeconds;
   for (size_t icon = 0; icon < cyclingIcons.size(); ++icon) {
     float& alpha = cyclingIcons[icon]->color.a;
-    alpha = std::clamp(alpha + (icon == currentIconIndex ? step : -step), 0.0f, 1.0f);
+    alpha = Clamp01(alpha + (icon == currentIconIndex ? step : -step));
   }
 }
 

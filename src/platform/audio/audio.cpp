@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio_output.h"
 #include "platform/audio/playback.h"
+#include "platform/math/math.h"
 #include "platform/runtime/application.h"
 
 inline namespace Engine {
@@ -54,7 +55,7 @@ double Clock() { return static_cast<double>(Current().output.FramesMixed()) / kR
 
 float ListenerVolume() { return Current().listenerVolume; }
 
-void SetListenerVolume(float volume) { Current().listenerVolume = std::clamp(volume, 0.0f, 1.0f); }
+void SetListenerVolume(float volume) { Current().listenerVolume = Clamp01(volume); }
 
 void SetMuted(bool muted) { Current().muted = muted; }
 

@@ -1,7 +1,5 @@
 #include "partner/ui/kit/scroll_thumb.h"
 
-#include <algorithm>
-
 #include "platform/canvas/image.h"
 #include "platform/canvas/scroll_view.h"
 #include "platform/scene/rect_transform.h"
@@ -16,7 +14,7 @@ void ScrollThumb::LateUpdate() {
   GetComponent<Image>()->SetEnabled(whole > shown);
   if (whole <= shown) return;
   const float share = shown / whole;
-  const float bottom = std::clamp(view->NormalizedPosition().y, 0.0f, 1.0f) * (1 - share);
+  const float bottom = Clamp01(view->NormalizedPosition().y) * (1 - share);
   GetRectTransform()->SetAnchors({0, bottom}, {1, bottom + share});
 }
 
