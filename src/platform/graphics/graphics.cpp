@@ -37,9 +37,10 @@ void DrawScreen() {
   DrawPasses(true);
 }
 
-/// A software renderer queues its passes in slots, and a slot keeps its textures in memory, deleted or not, until it is
-/// used again. A light scene never reaches the slots that a heavy one filled. So while this frame is still being
-/// coloured, an empty pass is queued in each.
+}  // namespace
+
+// A software renderer queues its passes in slots, and a slot keeps its textures in memory, deleted or not, until it is
+// used again. A light scene never reaches the slots that a heavy one filled, so an empty pass is queued in each.
 void ReleaseDeletedTextures() {
   constexpr int kSlots = 48;
   constexpr int kWorthIt = 12;
@@ -52,8 +53,6 @@ void ReleaseDeletedTextures() {
     glFlush();
   }
 }
-
-}  // namespace
 
 void AddPass(Ref<FramePass> pass) { passes.push_back(std::move(pass)); }
 void RemovePass(const Ref<FramePass>& pass) { std::erase(passes, pass); }

@@ -33,6 +33,8 @@ void RemovePass(const Ref<FramePass>& pass);
 
 /// The drawing step of a frame. Visibility reports and the cameras' `rendered` events come whether or not it draws.
 void RenderFrame(bool draw);
+/// Frees the memory of deleted textures now, which a software renderer would keep for a while.
+void ReleaseDeletedTextures();
 /// Draws the scene as it stands and reads it back, opaque and at the size of the `Screen`.
 Picture Capture();
 

@@ -1,5 +1,7 @@
 #include "platform/runtime/runtime.h"
 
+#include <malloc.h>
+
 #include <random>
 #include <thread>
 
@@ -30,6 +32,14 @@ constexpr double kLongestFrame = 1.0 / 3;
 
 /// When every stepped run begins: a Monday.
 constexpr auto kSteppedMorning = std::chrono::sys_days(std::chrono::year(2026) / 3 / 9) + std::chrono::hours(10);
+
+/// Frees what the old scene held before the next is built. The renderer gives back its textures only after the assets
+/// have let go of them, so the heap is trimmed once more.
+void ReleaseMemory() {
+  AssetLibrary::UnloadUnused();
+  Graphics::ReleaseDeletedTextures();
+  malloc_trim(0);
+}
 
 }  // namespace
 
@@ -117,7 +127,7 @@ void Runtime::Step(double seconds, Drawing drawing) {
   if (drawing == Drawing::Draw) Window::Present();
 
   Lifecycle::DestroyDoomed();
-  Scenes::RunRequestedLoads();
+  Scenes::RunRequestedLoads(&ReleaseMemory);
 }
 
 }  // namespace Engine

@@ -49,13 +49,10 @@ void DestroyRoots(bool persistentToo) {
   }
 }
 
-bool Run(const Request& request) {
-  std::unique_ptr<Scene> built;
-  try {
-    if (!request.file.Get()) throw std::runtime_error("its file is missing or damaged");
-    built = request.file.Get()->Build();
-  } catch (const std::exception& error) {
-    Log::Error("The scene \"{}\" cannot be loaded: {}", request.name, error.what());
+bool Run(const Request& request, const Delegate<>& betweenScenes) {
+  const Shared<SceneFile> file = request.file.Get();
+  if (!file) {
+    Log::Error("The scene \"{}\" cannot be loaded: its file is missing or damaged", request.name);
     return false;
   }
 
@@ -70,12 +67,19 @@ bool Run(const Request& request) {
   for (const Scene& old : unloaded) {
     if (!old.Name().empty()) stage.onUnloaded.Raise(old.Name());
   }
+  if (request.mode == LoadMode::Single) betweenScenes();
 
-  scene.TakeRootsOf(*built);
-  Lifecycle::Refresh(scene.Roots());
+  bool built = true;
+  try {
+    scene.TakeRootsOf(*file->Build());
+  } catch (const std::exception& error) {
+    Log::Error("The scene \"{}\" cannot be built: {}", request.name, error.what());
+    built = false;
+  }
+  if (built) Lifecycle::Refresh(scene.Roots());
   if (request.mode == LoadMode::Single) stage.onActiveChanged.Raise(previous, request.name);
-  stage.onLoaded.Raise(request.name);
-  return true;
+  if (built) stage.onLoaded.Raise(request.name);
+  return built;
 }
 
 }  // namespace
@@ -132,13 +136,13 @@ Event<const std::string&>& Scenes::Unloaded() { return TheStage().onUnloaded; }
 Event<const std::string&, const std::string&>& Scenes::ActiveChanged() { return TheStage().onActiveChanged; }
 Event<const std::string&>& Scenes::Loaded() { return TheStage().onLoaded; }
 
-void Scenes::RunRequestedLoads() {
+void Scenes::RunRequestedLoads(const Delegate<>& betweenScenes) {
   std::deque<Request>& requests = TheStage().requests;
   // What a loading scene asks for waits for the next frame.
   for (size_t left = requests.size(); left > 0 && requests.front().file.IsDone(); --left) {
     const Request request = std::move(requests.front());
     requests.pop_front();
-    request.outcome.Complete(Run(request));
+    request.outcome.Complete(Run(request, betweenScenes));
   }
 }
 

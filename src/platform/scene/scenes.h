@@ -47,22 +47,23 @@ Scene& Persistent();
 /// The roots of all loaded scenes in the order of loading, then the persistent ones.
 std::vector<Ref<SceneObject>> AllRoots();
 
-/// Loads at the end of this frame. The future tells whether it worked; a scene that is missing or damaged is logged
-/// and leaves everything as it was.
+/// Loads at the end of this frame. The future tells whether it worked; a scene whose file is missing or damaged is
+/// logged and leaves everything as it was. A single load destroys the old scenes before it builds the new one, so that
+/// the two are never in memory together, and one that does not fit its schemas leaves an empty scene of its name.
 Future<bool> Load(std::string_view name, LoadMode mode = LoadMode::Single);
 /// The same once the file has been read on a worker thread.
 Future<bool> LoadInBackground(std::string_view name, LoadMode mode = LoadMode::Single);
 /// The same for a scene out of a package.
 Future<bool> Load(Shared<SceneFile> file, std::string name, LoadMode mode);
 
-/// Raised with the scene's name after its objects are gone, and before the created hooks of the next.
+/// Raised with the scene's name after its objects are gone, and before the next is built.
 Event<const std::string&>& Unloaded();
 /// These two come after the new scene's created hooks and before its start hooks.
 Event<const std::string&, const std::string&>& ActiveChanged();
 Event<const std::string&>& Loaded();
 
-// For the frame loop.
-void RunRequestedLoads();
+// For the frame loop. `betweenScenes` runs after a single load has destroyed the old scenes, to free what they held.
+void RunRequestedLoads(const Delegate<>& betweenScenes = nullptr);
 void DestroyEverything();
 
 }  // namespace Scenes

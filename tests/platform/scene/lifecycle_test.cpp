@@ -61,6 +61,24 @@ struct FullProbe final : Probe {
   void OnApplicationQuit() override { Note("quit"); }
 };
 
+/// An asset that notes, as it is decoded, how many others of its kind are still in memory.
+struct Heavy {
+  static constexpr std::array kExtensions{".heavy"};
+  static Result<Shared<Heavy>> Decode(const AssetFile& file) {
+    calls.push_back(fmt::format("{} decoded beside {}", file.path, alive));
+    return std::make_shared<Heavy>();
+  }
+
+  Heavy() { ++alive; }
+  ~Heavy() { --alive; }
+  static inline int alive = 0;
+};
+
+struct HeavyHolder final : Component {
+  static void Describe(Schema<HeavyHolder>& schema) { schema.Field("heavy", &HeavyHolder::heavy); }
+  Shared<Heavy> heavy;
+};
+
 Task NoteAfter(TaskPhase phase, std::string name) {
   co_await Wait(phase);
   calls.push_back(name);
@@ -75,7 +93,7 @@ Task Count(std::string name, int frames) {
 
 class LifecycleTest : public EngineTest {
  protected:
-  LifecycleTest() { Types().Add<Probe, EarlyProbe, FullProbe, Worker>(); }
+  LifecycleTest() { Types().Add<Probe, EarlyProbe, FullProbe, Worker, HeavyHolder>(); }
 
   static Ref<Worker> MakeWorker() { return SceneObject::Create("Worker")->AddComponent<Worker>(); }
 };
@@ -281,6 +299,32 @@ TEST_F(LifecycleTest, ASceneUnloadsInTheMiddleOfItsTasksAndRequestsBeforeTheNext
   EXPECT_FALSE(missing.Get());
   EXPECT_EQ(Scenes::Active().Name(), "Second");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Third")));
+}
+
+TEST_F(LifecycleTest, TheOldScenesAssetsAreFreedBeforeTheNextIsBuilt) {
+  for (const char* name : {"First", "Second"}) {
+    AddResource(fmt::format("Heavy/{}.heavy", name), "");
+    AddResource(fmt::format("Scenes/{}.scene", name),
+                fmt::format(R"([{{"name": "a", "HeavyHolder": {{"heavy": "Heavy/{}"}}}}])", name));
+  }
+  AddResource("Scenes/Broken.scene", R"([{"name": "b", "Probe": {"no such field": 1}}])");
+  std::vector<std::string> changes;
+  Scenes::ActiveChanged().Add({this, [&](const std::string&, const std::string& to) { changes.push_back(to); }});
+
+  Scenes::Load("First");
+  Frames();
+  Scenes::LoadInBackground("Second");
+  Frames(2);
+  EXPECT_THAT(TakeCalls(), ElementsAre("heavy/first.heavy decoded beside 0", "heavy/second.heavy decoded beside 0"));
+
+  // A scene that does not fit its schemas is found out only once the old one has gone, and leaves an empty scene.
+  const Future<bool> broken = Scenes::Load("Broken");
+  Frames();
+  EXPECT_FALSE(broken.Get());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Broken")));
+  EXPECT_FALSE(FindObject("a"));
+  EXPECT_EQ(Heavy::alive, 0);
+  EXPECT_THAT(changes, ElementsAre("First", "Second", "Broken"));
 }
 
 }  // namespace
