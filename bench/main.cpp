@@ -6,7 +6,7 @@
 #include "measured_app.h"
 
 // One process runs one app, so the start and the memory are measured by running this program again:
-// `vantel-bench first-frame|colouring|carnival|rounds PROFILE`.
+// `vantel-bench first-frame|colouring|carnival|rounds PROFILE`. `vantel-bench fill PROFILE` makes a profile for them.
 
 namespace {
 
@@ -48,6 +48,10 @@ int main(int argc, char** argv) try {
   benchmark::Initialize(&argc, argv);
   if (argc == 3) {
     if (argv[1] == std::string_view("first-frame")) ShowFirstFrame(argv[2]);
+    if (argv[1] == std::string_view("fill")) {
+      MeasuredApp(argv[2]).FillCarnival();
+      return 0;
+    }
     MeasureMemory(argv[1], argv[2]);
     return 0;
   }
