@@ -17,6 +17,11 @@ double Megabytes(std::string_view field) {
   return kilobytes / 1024;
 }
 
+/// Prints a figure with its limit, as the speed table does.
+void Report(std::string_view what, double megabytes, double atMost) {
+  fmt::print("{:40}{:4.0f} MB (at most {:.0f}){}\n", what, megabytes, atMost, megabytes > atMost ? "  MISSED" : "");
+}
+
 void Draw(MeasuredApp& app) {
   for (int frame = 0; frame < kFramesInEachScene; ++frame) app.Frame();
 }
@@ -51,13 +56,13 @@ void MeasureMemory(std::string_view what, const std::filesystem::path& profile) 
   MeasuredApp app(profile);
   if (what == "colouring") {
     Colour(app);
-    fmt::print("Peak memory, colouring a page:          {:4.0f} MB (at most 300)\n", Megabytes("VmHWM:"));
+    Report("Peak memory, colouring a page:", Megabytes("VmHWM:"), 300);
   } else if (what == "carnival") {
     VisitCarnival(app);
     PanAcross(app);
-    fmt::print("Peak memory, carnival with 30 stickers: {:4.0f} MB (at most 450)\n", Megabytes("VmHWM:"));
+    Report("Peak memory, carnival with 30 stickers:", Megabytes("VmHWM:"), 450);
     app.GoHome();
-    fmt::print("  and while the menu loads behind it:   {:4.0f} MB\n", Megabytes("VmHWM:"));
+    Report("  and while the menu loads behind it:", Megabytes("VmHWM:"), 450);
   } else {
     double afterFive = 0;
     for (int round = 1; round <= 50; ++round) {
@@ -68,7 +73,8 @@ void MeasureMemory(std::string_view what, const std::filesystem::path& profile) 
       if (round == 5) afterFive = Megabytes("VmRSS:");
     }
     const double afterFifty = Megabytes("VmRSS:");
-    fmt::print("Memory after 5 and 50 rounds:           {:4.0f} MB, {:.0f} MB: {:+.1f} % (within 5)\n", afterFive,
-               afterFifty, 100 * (afterFifty / afterFive - 1));
+    const double growth = 100 * (afterFifty / afterFive - 1);
+    fmt::print("{:40}{:4.0f} MB, {:.0f} MB: {:+.1f} % (within 5){}\n", "Memory after 5 and 50 rounds:", afterFive,
+               afterFifty, growth, std::abs(growth) > 5 ? "  MISSED" : "");
   }
 }
