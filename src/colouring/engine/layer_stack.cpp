@@ -1,5 +1,7 @@
 #include "colouring/engine/layer_stack.h"
 
+#include <utility>
+
 #include "platform/base/log.h"
 #include "platform/graphics/painter.h"
 #include "platform/graphics/texture.h"
@@ -26,6 +28,7 @@ void LayerStack::Load(const Shared<Texture>& startingPicture) {
 }
 
 void LayerStack::Push(std::unique_ptr<ILayer> layer) {
+  if (layer->UsesMaskingTarget() && !std::exchange(maskingIsCanvas, true)) Painter::Copy(CanvasTexture, MaskingTexture);
   undoLayerList.push_back(std::move(layer));
   redoLayerStack.clear();
 }
@@ -34,12 +37,10 @@ void LayerStack::DrawUpdates() {
   ILayer& layer = *undoLayerList.back();
   if (layer.UsesMaskingTarget()) DrawInto(MaskingTexture, layer, &ILayer::PredrawLayerUpdates);
   DrawInto(CanvasTexture, layer, &ILayer::DrawLayerUpdates);
+  maskingIsCanvas = false;
 }
 
-void LayerStack::Settle() {
-  UpdateUndoList();
-  Painter::Copy(CanvasTexture, MaskingTexture);
-}
+void LayerStack::Settle() { UpdateUndoList(); }
 
 void LayerStack::Undo() {
   if (!CanUndo()) return;
@@ -48,7 +49,7 @@ void LayerStack::Undo() {
 
   Painter::Copy(undoLimitTexture, CanvasTexture);
   for (const auto& layer : undoLayerList) Redraw(*layer, CanvasTexture);
-  Painter::Copy(CanvasTexture, MaskingTexture);
+  maskingIsCanvas = false;
 }
 
 void LayerStack::Redo() {
@@ -57,7 +58,7 @@ void LayerStack::Redo() {
   redoLayerStack.pop_back();
 
   Redraw(*undoLayerList.back(), CanvasTexture);
-  Painter::Copy(CanvasTexture, MaskingTexture);
+  maskingIsCanvas = false;
 }
 
 void LayerStack::UpdateUndoList() {
@@ -77,6 +78,7 @@ void LayerStack::Redraw(ILayer& layer, const Shared<RenderTarget>& target) {
   if (layer.UsesMaskingTarget()) {
     Painter::Copy(target, MaskingTexture);
     DrawInto(MaskingTexture, layer, &ILayer::PredrawLayer);
+    maskingIsCanvas = false;
   }
   DrawInto(target, layer, &ILayer::RedrawLayer);
 }

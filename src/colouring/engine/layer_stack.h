@@ -15,7 +15,8 @@ class Texture;
 namespace Vantel::Painting {
 
 /// The painting, as a base image and the layers that can still be undone. Between gestures the canvas shows those
-/// layers over the base image, and the masking target equals the canvas.
+/// layers over the base image. The masking target is made equal to the canvas when a layer that draws into it is
+/// pushed, since most gestures and every undo leave it alone.
 class LayerStack final {
  public:
   /// The oldest layers are baked into the base image while an undo would cost more than this.
@@ -49,6 +50,7 @@ class LayerStack final {
   void Redraw(ILayer& layer, const Shared<RenderTarget>& target);
 
   Shared<RenderTarget> undoLimitTexture;  // the base image
+  bool maskingIsCanvas = true;            // whether the masking target holds what the canvas holds
   std::deque<std::unique_ptr<ILayer>> undoLayerList;
   std::vector<std::unique_ptr<ILayer>> redoLayerStack;
 };
