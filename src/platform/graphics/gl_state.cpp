@@ -38,8 +38,8 @@ void BindForEditing(unsigned texture) {
   glBindTexture(GL_TEXTURE_2D, texture);
 }
 
-void BindTexture(int unit, Texture& texture, TextureFilter filter, bool repeat) {
-  texture.Bind(unit, filter == TextureFilter::Mipmapped);
+void BindTexture(int unit, Texture& texture, TextureFilter filter, bool repeat, int firstLevel) {
+  texture.Bind(unit, filter == TextureFilter::Mipmapped, firstLevel);
   glBindSampler(unit, SamplerFor(filter, repeat));
 }
 

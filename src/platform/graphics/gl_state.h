@@ -19,7 +19,8 @@ inline int deletedTextures = 0;
 
 /// Binds a texture without disturbing those that a batch in the making is to be drawn with.
 void BindForEditing(unsigned texture);
-void BindTexture(int unit, Texture& texture, TextureFilter filter, bool repeat);
+/// A first level above 0 reads that mipmap level alone.
+void BindTexture(int unit, Texture& texture, TextureFilter filter, bool repeat, int firstLevel = 0);
 void SetBlend(Blend blend);
 void Switch(unsigned capability, bool on);
 /// Tells the bound vertex array that the bound buffer holds `Vertex` records.

@@ -1,7 +1,12 @@
 #include "platform/graphics/painter.h"
 
 #include <GLES3/gl3.h>
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "platform/base/time.h"
 #include "platform/graphics/gl_state.h"
@@ -17,6 +22,7 @@ namespace {
 constexpr float kFlatDepth = 10'000;  // leaves room for flat things that are turned out of their plane
 constexpr float kShrunkArea = 0.36f;  // pixels to a texel, below which a texture is read from its mipmaps
 constexpr int kMainTextureUnit = 0;   // every shader declares the main texture first
+constexpr int kRendererChooses = -1;  // a mipmap level
 constexpr std::array<std::uint16_t, 6> kQuadTriangles{0, 1, 2, 0, 2, 3};
 
 Painter* current = nullptr;
@@ -185,7 +191,7 @@ void Painter::ApplyValues(const Material& material, const Shared<Texture>& given
   const std::vector<int>& locations = shader->GetProgram(look.plain).locations;
   held.assign(1, given);
   adaptive = nullptr;
-  shrunk = false;
+  mipLevel = 0;
 
   int unit = kMainTextureUnit;
   for (size_t index = 0; index < uniforms.size(); ++index) {
@@ -246,11 +252,31 @@ float Painter::PixelArea(const Vec3& a, const Vec3& b, const Vec3& c) const {
 void Painter::ChooseMipmaps(const Vertex& a, const Vertex& b, const Vertex& c) {
   const float texels = Area(a.uv, b.uv, c.uv) * adaptive->Width() * adaptive->Height();
   const bool small = PixelArea(a.position, b.position, c.position) < texels * kShrunkArea;
-  if (small == shrunk) return;
+  // Without perspective a triangle reads one level throughout, so it is chosen here as the renderer would: a software
+  // renderer that reads one level alone spends a fifth less than one that chooses it for every few pixels. The level
+  // is set on the texture, so no other unit may read that.
+  const bool flat = glm::row(viewProjection, 3) == Vec4(0, 0, 0, 1) && std::ranges::count(held, adaptive) == 2;
+  const int level = !small ? 0 : flat ? FlatMipLevel(a, b, c) : kRendererChooses;
+  if (level == mipLevel) return;
   Flush();
-  shrunk = small;
-  Gl::BindTexture(kMainTextureUnit, *adaptive, small ? TextureFilter::Mipmapped : TextureFilter::Linear,
-                  adaptiveRepeats);
+  mipLevel = level;
+  Gl::BindTexture(kMainTextureUnit, *adaptive,
+                  level == kRendererChooses ? TextureFilter::Mipmapped : TextureFilter::Linear, adaptiveRepeats,
+                  std::max(level, 0));
+}
+
+/// The level that the renderer would choose: the most texels that a step of one pixel crosses in either direction,
+/// rounded to the nearest power of two.
+int Painter::FlatMipLevel(const Vertex& a, const Vertex& b, const Vertex& c) const {
+  const Vec2 pixels = viewport.Size() / 2.0f;
+  const auto onScreen = [&](const Vec3& point) { return Vec2(viewProjection * Vec4(point, 1)) * pixels; };
+  const Vec2 texels = adaptive->Size();
+  const glm::mat2 screenSides(onScreen(b.position) - onScreen(a.position), onScreen(c.position) - onScreen(a.position));
+  const glm::mat2 textureSides((b.uv - a.uv) * texels, (c.uv - a.uv) * texels);
+  const glm::mat2 perPixel = textureSides * glm::inverse(screenSides);
+  const float most =
+      std::max({std::abs(perPixel[0].x), std::abs(perPixel[0].y), std::abs(perPixel[1].x), std::abs(perPixel[1].y)});
+  return std::clamp(std::ilogb(most * std::numbers::sqrt2_v<float>), 0, adaptive->LastLevel());
 }
 
 void Painter::RequireMaterial() const {

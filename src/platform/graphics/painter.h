@@ -97,6 +97,7 @@ class Painter final {
   void ApplyValues(const Material& material, const Shared<Texture>& texture, const PropertyBlock* block);
   void RequireMaterial() const;
   void ChooseMipmaps(const Vertex& a, const Vertex& b, const Vertex& c);
+  int FlatMipLevel(const Vertex& a, const Vertex& b, const Vertex& c) const;
   void DrawSpritePart(const Sprite& sprite, const SpriteMesh::Part& part, const Mat4& placement, const Color& color);
 
   Shared<RenderTarget> target;
@@ -111,7 +112,7 @@ class Painter final {
   Shared<Shader> shader;              // none until a material is chosen
   std::vector<Shared<Texture>> held;  // by the batch in the making
   Shared<Texture> adaptive;           // a given texture whose mipmaps are read only where it is drawn small
-  bool shrunk = false;
+  int mipLevel = 0;                   // that it reads from, or one that the renderer chooses pixel by pixel
   bool adaptiveRepeats = false;
 };
 

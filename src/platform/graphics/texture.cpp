@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+
 #include "platform/graphics/gl_state.h"
 #include "platform/graphics/painter.h"
 
@@ -89,6 +91,7 @@ void Texture::Write(const Picture& part, Int2 corner) {
 
 unsigned Texture::Upload() {
   if (!object.Ensure(GlObject::Kind::Texture)) return object.Name();
+  firstLevel = 0;
 
   Picture stored = keepPixels ? pixels : std::exchange(pixels, {});
   if (stored.IsEmpty()) {
@@ -102,11 +105,23 @@ unsigned Texture::Upload() {
   return object.Name();
 }
 
-void Texture::Bind(int unit, bool withMipmaps) {
+void Texture::Bind(int unit, bool withMipmaps, int level) {
   const unsigned uploaded = Upload();
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, uploaded);
-  if (withMipmaps && !std::exchange(mipmapsAreCurrent, true)) glGenerateMipmap(GL_TEXTURE_2D);
+  if ((withMipmaps || level > 0) && !std::exchange(mipmapsAreCurrent, true)) {
+    // Mipmaps are made from the first level.
+    SetFirstLevel(0);
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  SetFirstLevel(level);
+}
+
+int Texture::LastLevel() const { return std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) - 1; }
+
+void Texture::SetFirstLevel(int level) {
+  if (level == std::exchange(firstLevel, level)) return;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
 }
 
 void Texture::Invalidate() {

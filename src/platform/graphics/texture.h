@@ -38,8 +38,10 @@ class Texture {
   /// Replaces some pixels, which must fit inside.
   void Write(const Picture& part, Int2 corner = {});
 
-  /// For the painter: puts the texture on a texture unit.
-  void Bind(int unit, bool withMipmaps);
+  /// For the painter: puts the texture on a texture unit. A first level above 0 hides the larger mipmaps.
+  void Bind(int unit, bool withMipmaps, int level = 0);
+  /// The smallest mipmap level.
+  int LastLevel() const;
 
   std::string name;
   TextureFilter filter;
@@ -53,10 +55,13 @@ class Texture {
   void Invalidate();
 
  private:
+  void SetFirstLevel(int level);
+
   Int2 size;
   Picture pixels;
   bool keepPixels = false;
   bool mipmapsAreCurrent = false;
+  int firstLevel = 0;
   GlObject object;
 };
 

@@ -150,6 +150,31 @@ TEST_F(PainterTest, ASmallDrawingOfAFinePictureIsItsMean) {
   EXPECT_THAT(target->Read().At(20, 20), IsColor("#404040", 2));
 }
 
+TEST_F(PainterTest, ASmallDrawingReadsOneMipmapLevelAndLeavesTheRestOfTheTextureAlone) {
+  const Shared<Texture> texture = Texture::Create(Picture(512, 512, Pixel::From(kRed)));
+  const Shared<RenderTarget> large = RenderTarget::Create(512, 512);
+  const auto drawSmall = [&] {
+    Painter painter(large);
+    painter.Use(Material::Default(), texture);
+    painter.Quad({0, 0, 0.125f, 0.125f});
+  };
+  drawSmall();
+  EXPECT_THAT(large->Read().At(32, 32), IsColor("#ff0000"));
+
+  Picture stripes(512, 512, Pixel::From(kBlack));
+  for (int x = 0; x < 512; x += 8) stripes.Paste(Picture(2, 512, Pixel::From(kWhite)), {x, 0});
+  texture->Write(stripes);
+  drawSmall();
+  EXPECT_THAT(large->Read().At(32, 32), IsColor("#404040", 2)) << "its mipmaps follow what is written";
+  {
+    Painter painter(large);
+    painter.Use(Material::Default(), texture);
+    painter.Quad({0, 0, 0.125f, 0.125f});
+    painter.Quad({0, 0, 1, 1});
+  }
+  EXPECT_TRUE(large->Read() == stripes) << "drawn at its size, it reads its own pixels";
+}
+
 TEST_F(PainterTest, ATracedSpriteLooksLikeItsWholeRectangle) {
   // A disc with a gradient, a bar across it and a hole in it.
   Picture art(600, 500);
