@@ -149,6 +149,10 @@ void RegisterUndo(MeasuredApp& app) {
   });
   Register("Paint/Undo", kRepeats, [&](State& state) {
     Strokes strokes(app);
+    // Once before it is timed, as the floor draws once.
+    strokes.layers->Undo();
+    strokes.layers->Redo();
+    app.Finish();
     for (auto _ : state) {
       strokes.layers->Undo();
       app.Finish();
