@@ -117,7 +117,9 @@ TEST_F(DataTest, ABrokenInstallationErasesNoProgress) {
   AddList(kStickerOrderFolder, kStickerOrderManifest, FilePathManifest{{"tab", "lost", "tab"}}.ToDocument());
 
   EXPECT_THAT(VantelDataService::Instance()->GetAvailableFilters(), ElementsAre("tab"));
-  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("occured")).Times(4));
+  const std::vector<std::string> errors = TakeErrors();
+  EXPECT_THAT(errors, testing::Contains(HasSubstr("The manifest cannot be read")).Times(2));
+  EXPECT_THAT(errors, testing::Contains(HasSubstr("occured loading sticker order list")).Times(2));
   EXPECT_THAT(Stored("Data/StickerManifest.xml"), HasSubstr(R"(StickerLocked="false")"));
   EXPECT_TRUE(PlaysetManifest::LoadUser().ContainsPlayset("never"));
 }

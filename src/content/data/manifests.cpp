@@ -28,9 +28,8 @@ struct ManifestForm {
       }
       return records;
     } catch (const std::exception& error) {
-      Log::Error("{}::LoadFromStream - An exception of type '{}' occured trying to load the manifest.", name,
-                 ShortTypeName(typeid(error)));
-      Log::Exception(error);
+      // A damaged file is an error of the input, not of the app, and the caller goes on without it.
+      Log::Error("{}::LoadFromStream - The manifest cannot be read: {}", name, error.what());
       return std::nullopt;
     }
   }
