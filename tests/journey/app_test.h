@@ -13,6 +13,9 @@ class AppTest : public EngineTest {
   /// Plays journey steps, and ends the test at the first that fails. `include` reads from tests/journeys, and
   /// screenshots go to the folder "shots" beside the program.
   void Play(std::string_view steps);
+  /// Errors that the steps played so far did not allow; only exceptions after `allow errors`. A test takes them from
+  /// `TakeErrors` as well.
+  Status CheckErrors() { return ThePlayer().CheckErrors(); }
   /// The home screen of a child who has been through the tutorial.
   void StartAtHome() { Play("pref Ozzet.Tutorial.State 19 \n start SCN_MainMenu \n wait 0.1"); }
 

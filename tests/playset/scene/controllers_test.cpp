@@ -122,25 +122,44 @@ TEST_F(ColouringTripTest, TheTutorialGoesOnAfterIt) {
   Play("expect scene SCN_Painting\n tap Back\n expect object Step13\n expect no object IntroBlocker within 0");
 }
 
-using PackagedWorldTest = PlaysetTest;
-
-TEST_F(PackagedWorldTest, TheSharedSceneBuildsItFromItsPackageOrOffersTheWayBack) {
-  const auto open = [&] {
+class PackagedWorldTest : public PlaysetTest {
+ protected:
+  void OpenFar() {
     Vantel::UI::Common::PlaysetNavigationBroadcast message;
     message.prefabId = kFar;
     Vantel::UI::Common::MessagingManagerHelper::Queue(message);
     Load("SCN_Playset");
-  };
+  }
+
+  void DownloadFar() {
+    ServiceContainer::GetService<AssetBundles::IAssetManager>()->DownloadAssetBundleAsync("playset_far", {}, {}, false);
+    Pass(1);
+  }
+};
+
+TEST_F(PackagedWorldTest, TheSharedSceneBuildsItFromItsPackageOrOffersTheWayBack) {
   StartGarden();
-  open();
+  OpenFar();
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("lacks [World]")));
   Play("expect touchable Back");
 
-  ServiceContainer::GetService<AssetBundles::IAssetManager>()->DownloadAssetBundleAsync("playset_far", {}, {}, false);
-  Pass(1);
-  open();
+  DownloadFar();
+  OpenFar();
   BringSticker("960,300");
   EXPECT_EQ(Stickers().size(), 1);
+}
+
+TEST_F(PackagedWorldTest, AMonkeyPlaysInItAndTheWayHomeStaysOpen) {
+  StartGarden();
+  DownloadFar();
+  OpenFar();
+  BringSticker("960,300");
+  ASSERT_EQ(Stickers().size(), 1);
+
+  Play("allow errors\n monkey 600\n include go_home.steps");
+  TakeErrors();
+  const Status checked = CheckErrors();
+  EXPECT_TRUE(checked) << checked.Error();
 }
 
 TEST_F(PackagedWorldTest, AWorldThatIsStillMissingStartsOnceItHasArrived) {
