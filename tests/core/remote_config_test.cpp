@@ -113,11 +113,16 @@ TEST_F(RemoteConfiguration, AMissingTagNeverMakesACopyCurrent) {
 }
 
 TEST_F(RemoteConfiguration, ADamagedCopyIsDownloadedAgainWhateverItsTag) {
-  Cache(1, "same");
-  ASSERT_TRUE(Files::WriteText(CopyPath(), "<AppRemoteConfig>"));
   Serve(Document(2), "same");
-  EXPECT_EQ(Fetch()->TryGetValue<int>("Count"), 2);
-  EXPECT_THAT(TakeErrors(), testing::Contains("RemoteConfig: Local remoteconfig.xml is invalid!"));
+  for (const char* damaged : {"<AppRemoteConfig>", "<Preferences/>", R"({"ConfigVars": []})"}) {
+    Cache(1, "same");
+    ASSERT_TRUE(Files::WriteText(CopyPath(), damaged));
+    const Ref<IRemoteConfig> config = Fetch();
+    EXPECT_EQ(config->TryGetValue<int>("Count"), 2) << damaged;
+    EXPECT_THAT(TakeErrors(), testing::Contains("RemoteConfig: Local remoteconfig.xml is invalid!"));
+    Destroy(config.As<RemoteConfig>()->Object());
+    Frames();
+  }
 }
 
 TEST_F(RemoteConfiguration, ABadDownloadLeavesValuesCopyAndTagAlone) {

@@ -56,6 +56,8 @@ Task RemoteConfig::ReadCopy() {
 
 RemoteConfig::Values RemoteConfig::ReadValues(const std::string& document) {
   const XmlElement root = *XmlElement::Parse(document);
+  // Any other XML document would otherwise pass for a config without values.
+  if (root.FindAll("ConfigVars").empty()) throw std::runtime_error("The document holds no remote config.");
   Values values;
   for (const XmlElement* element : root.FindAll("ConfigVar")) {
     const std::string name = element->Attribute("Name").value_or("");
@@ -75,7 +77,7 @@ bool RemoteConfig::TryParseRemoteConfig(const std::string& remoteConfigData) try
   updated.Trigger(this);
   return true;
 } catch (const std::exception& error) {
-  Log::Exception(error);
+  Log::Error("RemoteConfig: {}", error.what());
   return false;
 }
 
