@@ -18,6 +18,9 @@ inline namespace Engine {
 namespace {
 
 constexpr int kLargestKeptBlock = 1 << 20;
+// The software renderer takes and frees a few megabytes in every frame. Given back each time, they would be taken
+// again page by page, which cost a quarter of the drawing thread's time.
+constexpr int kKeptFreeTop = 16 << 20;
 
 Status ReadSettings(const FilePath& overrides) {
   if (const Shared<TextAsset> defaults = Resources().Load<TextAsset>("Settings.json")) {
@@ -34,6 +37,8 @@ Status HostServices::Start(const RuntimeOptions& options) {
   std::signal(SIGXFSZ, SIG_IGN);
   // Left to itself, the allocator learns to keep blocks as large as pictures, in each thread that ever decoded one.
   mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock);
+  // That also fixes the size of free memory at the top of the heap that is kept, at 128 KB unless it is set.
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeTop);
 
   if (Status read = ReadSettings(options.settings); !read) return read;
   const FilePath profile = options.profile.empty() ? Profile::DefaultFolder() : options.profile;
