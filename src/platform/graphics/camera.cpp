@@ -134,7 +134,7 @@ void Camera::DrawPass() {
   if (std::ranges::any_of(seen, &Renderer::HasSolids)) painter.EnableDepth();
   painter.SetProjection(view.viewProjection, view.eye);
   // Near solids first, since a hidden pixel costs a quarter of a drawn one.
-  for (auto renderer = seen.rbegin(); renderer != seen.rend(); ++renderer) (*renderer)->DrawSolid(painter);
+  for (auto renderer = seen.rbegin(); renderer != seen.rend(); ++renderer) (*renderer)->DrawSolid(painter, view);
   for (Renderer* renderer : seen) renderer->DrawBlended(painter, view);
 }
 

@@ -14,15 +14,31 @@ constexpr float kWeldingSteps = 10'000;  // to a unit
 constexpr float kLevelCosine = 0.99999f;
 
 template <class Visit>
-void ForEachTriangle(const MeshData& data, Visit visit) {
-  for (const std::vector<std::uint32_t>& indices : data.subMeshes) {
-    for (size_t first = 0; first < indices.size(); first += 3) {
-      const std::array corners{indices[first], indices[first + 1], indices[first + 2]};
-      const Vec3& origin = data.positions[corners[0]];
-      const Vec3 across = glm::cross(data.positions[corners[1]] - origin, data.positions[corners[2]] - origin);
-      if (const float length = glm::length(across); length > 0) visit(corners, across / length);
-    }
+void ForEachTriangle(const MeshData& data, const std::vector<std::uint32_t>& indices, Visit visit) {
+  for (size_t first = 0; first < indices.size(); first += 3) {
+    const std::array corners{indices[first], indices[first + 1], indices[first + 2]};
+    const Vec3& origin = data.positions[corners[0]];
+    const Vec3 across = glm::cross(data.positions[corners[1]] - origin, data.positions[corners[2]] - origin);
+    if (const float length = glm::length(across); length > 0) visit(corners, across / length);
   }
+}
+
+template <class Visit>
+void ForEachTriangle(const MeshData& data, Visit visit) {
+  for (const std::vector<std::uint32_t>& indices : data.subMeshes) ForEachTriangle(data, indices, visit);
+}
+
+std::optional<Plane> PlaneOf(const MeshData& data, const std::vector<std::uint32_t>& indices) {
+  std::optional<Plane> side;
+  bool flat = true;
+  ForEachTriangle(data, indices, [&](const auto& corners, const Vec3& normal) {
+    if (!side) side = Plane::Through(data.positions[corners[0]], normal);
+    flat = flat && glm::dot(side->normal, normal) >= kLevelCosine &&
+           std::ranges::all_of(corners, [&](std::uint32_t corner) {
+             return std::abs(side->DistanceTo(data.positions[corner])) <= 1 / kWeldingSteps;
+           });
+  });
+  return flat ? side : std::nullopt;
 }
 
 template <class Value>
@@ -84,6 +100,8 @@ void Mesh::SetData(MeshData newData) {
   if (data.normals.empty()) data.CalculateNormals();
   bounds = data.positions.empty() ? Bounds() : Bounds{data.positions[0], data.positions[0]};
   for (const Vec3& position : data.positions) bounds.Include(position);
+  flatSides.clear();
+  for (const std::vector<std::uint32_t>& indices : data.subMeshes) flatSides.push_back(PlaneOf(data, indices));
   edges.reset();
   uploaded = false;
 }

@@ -52,6 +52,8 @@ class Mesh final {
     std::array<Vec3, 2> normals;  // of the triangles on either side; opposite ones where the surface ends
   };
   const std::vector<Edge>& Edges();
+  /// The plane of a sub-mesh whose triangles all lie in it, facing the way of its normal. None for any other.
+  const std::optional<Plane>& FlatSide(size_t subMesh) const { return flatSides.at(subMesh); }
 
   /// For the painter.
   void Draw(size_t subMesh);
@@ -61,6 +63,7 @@ class Mesh final {
 
   MeshData data;
   Bounds bounds;
+  std::vector<std::optional<Plane>> flatSides;
   std::optional<std::vector<Edge>> edges;
   bool uploaded = false;
   GlObject layout, vertexBuffer, normalBuffer, indexBuffer;

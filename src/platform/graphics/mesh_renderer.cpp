@@ -37,12 +37,20 @@ bool MeshRenderer::HasSolids() const {
   return false;
 }
 
-void MeshRenderer::DrawSubMeshes(Painter& painter, bool solid) {
+void MeshRenderer::DrawSubMeshes(Painter& painter, const CameraView& view, bool solid) {
+  const Mat4 placement = GetTransform()->LocalToWorld();
+  std::optional<Vec4> eye;
   for (size_t slot = 0; slot < mesh->Data().subMeshes.size(); ++slot) {
     const Material& material = MaterialToDraw(std::min(slot, MaterialCount() - 1));
     if (material.IsSolid() != solid) continue;
+    // A flat part that turns its back to the eye would only be culled, triangle by triangle, after all its vertices
+    // were worked out: the back of a sticker, say.
+    if (const std::optional<Plane>& side = mesh->FlatSide(slot); side && !material.twoSided) {
+      if (!eye) eye = view.EyeFrom(placement);
+      if (glm::dot(side->normal, Vec3(*eye)) + side->offset * eye->w <= 0) continue;
+    }
     painter.Use(material, nullptr, Overrides());
-    painter.DrawMesh(*mesh, slot, GetTransform()->LocalToWorld());
+    painter.DrawMesh(*mesh, slot, placement);
   }
 }
 
@@ -55,7 +63,7 @@ std::optional<Color> MeshRenderer::EdgeColor() const {
 }
 
 void MeshRenderer::DrawBlended(Painter& painter, const CameraView& view) {
-  DrawSubMeshes(painter, false);
+  DrawSubMeshes(painter, view, false);
   if (const std::optional<Color> color = EdgeColor(); color && color->a > 0) {
     DrawOutline(painter, view, *mesh, GetTransform()->LocalToWorld(), outline, *color);
   }

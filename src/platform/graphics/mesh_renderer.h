@@ -26,10 +26,10 @@ class MeshRenderer final : public Renderer {
   const Material& DefaultMaterial() const override;
   bool HasAnythingToDraw() const override { return mesh != nullptr; }
   bool HasSolids() const override;
-  void DrawSolid(Painter& painter) override { DrawSubMeshes(painter, true); }
+  void DrawSolid(Painter& painter, const CameraView& view) override { DrawSubMeshes(painter, view, true); }
   void DrawBlended(Painter& painter, const CameraView& view) override;
 
-  void DrawSubMeshes(Painter& painter, bool solid);
+  void DrawSubMeshes(Painter& painter, const CameraView& view, bool solid);
   std::optional<Color> EdgeColor() const;
 };
 

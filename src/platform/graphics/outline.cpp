@@ -83,7 +83,7 @@ void DrawOutline(Painter& painter, const CameraView& view, Mesh& mesh, const Mat
   if (glm::determinant(placement) == 0) return;
   static const Material material(Shader::Stock("Outline"));
   const MeshData& data = mesh.Data();
-  const Vec4 eye = glm::inverse(placement) * (view.orthographic ? Vec4(view.TowardsEye({}), 0) : Vec4(view.eye, 1));
+  const Vec4 eye = view.EyeFrom(placement);
   const Projector projector(view, painter.Size(), width, Bulge(mesh, placement, width));
   const auto tint = [&](std::uint32_t vertex) {
     return width > 0 || data.colors.empty() ? color : color * data.colors[vertex];

@@ -16,6 +16,10 @@ class Painter;
 struct CameraView {
   /// The unit vector from a point towards the camera.
   Vec3 TowardsEye(const Vec3& point) const { return orthographic ? -(rotation * kForward) : Normalized(eye - point); }
+  /// The eye in the space of an object so placed, or for an orthographic view the direction towards it, with w 0.
+  Vec4 EyeFrom(const Mat4& placement) const {
+    return glm::inverse(placement) * (orthographic ? Vec4(TowardsEye({}), 0) : Vec4(eye, 1));
+  }
 
   Mat4 viewProjection;
   Vec3 eye;
@@ -66,7 +70,7 @@ class Renderer : public Component {
   /// Where it counts as standing when it is sorted.
   virtual Vec3 SortPoint() const;
   virtual bool HasSolids() const { return false; }
-  virtual void DrawSolid(Painter& painter) {}
+  virtual void DrawSolid(Painter& painter, const CameraView& view) {}
   virtual void DrawBlended(Painter& painter, const CameraView& view) = 0;
 
  private:

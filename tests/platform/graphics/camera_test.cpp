@@ -91,6 +91,38 @@ TEST_F(CameraTest, SolidsHideCutoutsPixelByPixelAndFaceOutwardsWhenMirrored) {
   EXPECT_THAT(Shown(0, 3), IsColor("#ffffff")) << "its back is not drawn";
 }
 
+TEST_F(CameraTest, AFlatOneSidedPartThatTurnsItsBackIsNotSent) {
+  const Ref<MeshRenderer> wall = Make(R"({"rotation": [0, 180, 0], "scale": 8, "MeshRenderer": {"mesh": "Quad",
+      "outlineColor": "#00000000", "material": {"shader": "Unlit/Texture", "color": "#ff0000"}}})")
+                                     ->GetComponent<MeshRenderer>();
+  const auto drawCalls = [&] {
+    const std::uint64_t before = Painter::DrawCalls();
+    DrawFrame();
+    return Painter::DrawCalls() - before;
+  };
+  for (const bool orthographic : {true, false}) {
+    camera->orthographic = orthographic;
+    wall->OwnMaterial()->twoSided = false;
+    EXPECT_EQ(drawCalls(), 0) << orthographic;
+    wall->OwnMaterial()->twoSided = true;
+    EXPECT_EQ(drawCalls(), 1) << orthographic;
+    EXPECT_THAT(Shown(0, 0), IsColor("#ff0000"));
+  }
+}
+
+TEST_F(CameraTest, APartIsFlatOnlyWhenAllItsTrianglesLieInOnePlane) {
+  const std::optional<Plane> quad = Mesh::Stock("Quad")->FlatSide(0);
+  ASSERT_TRUE(quad);
+  EXPECT_NEAR(quad->normal.z, -1, 1e-6f) << "towards whoever sees it";
+  for (const char* name : {"Box", "Sphere"}) EXPECT_FALSE(Mesh::Stock(name)->FlatSide(0)) << name;
+
+  MeshData layers{.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}, {0, 1, 1}, {1, 0, 1}},
+                  .subMeshes = {{0, 1, 2}, {0, 1, 2, 3, 4, 5}}};
+  const Shared<Mesh> mesh = Mesh::Create(std::move(layers));
+  EXPECT_TRUE(mesh->FlatSide(0));
+  EXPECT_FALSE(mesh->FlatSide(1)) << "parallel, but apart";
+}
+
 TEST_F(CameraTest, StockMeshesAreClosedAndFaceOutwards) {
   for (const char* name : {"Box", "Sphere", "Cylinder", "Capsule", "Cone"}) {
     const Shared<Mesh> mesh = Mesh::Stock(name);
