@@ -104,10 +104,14 @@ void Painter::Activate() {
 }
 
 void Painter::SetProjection(const Mat4& matrix, const Vec3& viewer) {
-  Flush();
   viewProjection = matrix;
   eye = viewer;
-  if (shader) ApplyPlacement(Mat4());
+}
+
+void Painter::ApplyProjection() {
+  if (appliedViewProjection == viewProjection && appliedEye == eye) return;
+  Flush();
+  ApplyPlacement(Mat4());
 }
 
 void Painter::EnableDepth() {
@@ -177,6 +181,8 @@ void Painter::UseLook(const Material& material, const Shared<Texture>& texture, 
 }
 
 void Painter::ApplyPlacement(const Mat4& placement) {
+  appliedViewProjection = viewProjection;
+  appliedEye = eye;
   const Shader::Program& program = shader->GetProgram(look.plain);
   glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(placement));
   glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -295,6 +301,7 @@ void Painter::Quad(const Rect& area, const Color& color, const Rect& uvs) {
 void Painter::Triangles(std::span<const Vertex> corners, std::span<const std::uint16_t> triangles) {
   RequireMaterial();
   if (triangles.size() < 3) return;
+  ApplyProjection();
   if (adaptive) ChooseMipmaps(corners[triangles[0]], corners[triangles[1]], corners[triangles[2]]);
 
   const auto first = static_cast<std::uint32_t>(batchVertices.size());

@@ -50,6 +50,7 @@ class Painter final {
 
   /// In pixels.
   Int2 Size() const;
+  /// For what is drawn from now on. A change that is undone before anything is drawn costs nothing.
   void SetProjection(const Mat4& viewProjection, const Vec3& eye = {});
   /// From now on solids hide what lies behind them, whatever the order of the calls.
   void EnableDepth();
@@ -92,6 +93,7 @@ class Painter final {
 
   void Activate();
   void ApplyClip();
+  void ApplyProjection();
   void ApplyPlacement(const Mat4& placement);
   void UseLook(const Material& material, const Shared<Texture>& texture, const PropertyBlock* block, bool plain);
   void ApplyValues(const Material& material, const Shared<Texture>& texture, const PropertyBlock* block);
@@ -105,6 +107,9 @@ class Painter final {
   Rect viewport;
   Mat4 viewProjection;
   Vec3 eye;
+  // What the shader was last given. The batch in the making was made for these.
+  Mat4 appliedViewProjection;
+  Vec3 appliedEye;
   std::optional<Rect> clip;
   bool depth = false;
 

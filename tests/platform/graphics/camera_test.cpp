@@ -145,6 +145,20 @@ TEST_F(CameraTest, ASolidHasASmoothEdgeOrAnInkOutline) {
   EXPECT_THAT(Shown(3.4f, 0), IsColor("#000000"));
 }
 
+TEST_F(CameraTest, TheEdgesOfNeighbouringSolidsAreOneBatch) {
+  for (const float x : {-6.0f, 0.0f, 6.0f}) {
+    Make(
+        R"({"scale": 4, "MeshRenderer": {"mesh": "Quad", "material": {"shader": "Unlit/Texture", "color": "#000000"}}})")
+        ->GetTransform()
+        ->SetPosition({x, 0, 0});
+  }
+  const std::uint64_t before = Painter::DrawCalls();
+  DrawFrame();
+  EXPECT_EQ(Painter::DrawCalls() - before, 4) << "three solids, and their edges";
+  const Picture shown = Graphics::Capture();
+  EXPECT_GT(std::ranges::count_if(shown.Pixels(), [](Pixel pixel) { return pixel.r > 30 && pixel.r < 225; }), 300);
+}
+
 TEST_F(CameraTest, SubMeshesTakeTheirSlotsAndWrittenMeshesAreChecked) {
   const Ref<MeshRenderer> renderer =
       Make(R"({"MeshRenderer": {"materials": [{"color": "#ff0000"}, {"color": "#0000ff"}],
