@@ -90,8 +90,8 @@ TEST(StickerMeshes, AreClosedSlabsThatStandOnTheirPivotAndFaceTheCamera) {
   // The face wears the figure with a narrow margin, the right way up.
   Rect worn = Rect::Between(data.uvs[face[0]], data.uvs[face[0]]);
   for (const std::uint32_t vertex : face) worn = worn.Union(Rect::Between(data.uvs[vertex], data.uvs[vertex]));
-  EXPECT_LT(glm::distance(worn.Min() * float(kPageSize), Vec2(190, 114)), 3);
-  EXPECT_LT(glm::distance(worn.Max() * float(kPageSize), Vec2(710, 934)), 3);
+  EXPECT_LT(glm::distance(worn.Min() * float(kPageSize), Vec2(188, 112)), 3);
+  EXPECT_LT(glm::distance(worn.Max() * float(kPageSize), Vec2(712, 936)), 3);
 }
 
 class Pages : public CompilerTest {

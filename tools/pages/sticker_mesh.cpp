@@ -12,11 +12,11 @@ constexpr float kThickness = 0.02f;  // units
 
 // In pixels of the page.
 constexpr float kStairHeight = 1;
-constexpr float kFaceMargin = 5;  // A face that ended on the outer line would cut it into jagged steps.
-constexpr float kFaceTolerance = 2.5f;
+constexpr float kFaceMargin = 7;  // A face that ended on the outer line would cut it into jagged steps.
+constexpr float kFaceTolerance = 5;
 constexpr float kRimWidth = 20;
 constexpr float kNotchRadius = 14;  // The rim bridges narrower notches, as scissors would.
-constexpr float kRimTolerance = 1.8f;
+constexpr float kRimTolerance = 5;
 
 enum SubMesh { kRim, kBack, kFace, kSubMeshCount };
 

@@ -5,8 +5,8 @@
 inline namespace Engine {
 namespace {
 
-constexpr int kSegments = 32;
-constexpr int kRingsInQuarter = 8;
+constexpr int kSegments = 24;
+constexpr int kRingsInQuarter = 6;
 
 /// Adds a unit square that faces -z before it is turned, and lies `offset` out from the origin.
 void AddFace(MeshData& data, const Vec3& euler, float offset) {
@@ -56,7 +56,8 @@ MeshData Lathe(const std::vector<Ring>& rings) {
 MeshData Pill(float distance) {
   std::vector<Ring> rings;
   for (const int half : {-1, 1}) {
-    for (int step = 0; step <= kRingsInQuarter; ++step) {
+    // Two halves that touch share their middle ring.
+    for (int step = half > 0 && distance == 0 ? 1 : 0; step <= kRingsInQuarter; ++step) {
       const float angle = kPi / 2 * (static_cast<float>(step) / kRingsInQuarter + std::min(half, 0));
       const Vec2 normal(std::max(std::cos(angle), 0.0f), std::sin(angle));
       rings.push_back({normal / 2.0f + Vec2(0, half * distance / 2), normal});
