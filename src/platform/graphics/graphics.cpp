@@ -60,6 +60,7 @@ void RemovePass(const Ref<FramePass>& pass) { std::erase(passes, pass); }
 void RenderFrame(bool draw) {
   Camera::ReportVisibility();
   if (draw) {
+    Painter::BeginFrame();
     DrawPasses(false);
     DrawScreen();
     ReleaseDeletedTextures();

@@ -33,9 +33,12 @@ std::vector<std::uint32_t> batchIndices;
 
 /// A software renderer sorts triangles on this thread, and colours them on others only once it is told to. Telling it
 /// now and then lets the two go on side by side.
+constexpr size_t kTrianglesPerHandOver = 5000;
+// Its other threads wait idle while a frame begins, so the first hand-over comes sooner.
+constexpr size_t kTrianglesToFirstHandOver = 1000;
+size_t waiting = 0;
+
 void CountDraw(size_t indices) {
-  constexpr size_t kTrianglesPerHandOver = 5000;
-  static size_t waiting = 0;
   ++drawCalls;
   waiting += indices / 3;
   if (waiting < kTrianglesPerHandOver) return;
@@ -85,6 +88,8 @@ void Painter::FlushCurrent() {
 }
 
 std::uint64_t Painter::DrawCalls() { return drawCalls; }
+
+void Painter::BeginFrame() { waiting = std::max(waiting, kTrianglesPerHandOver - kTrianglesToFirstHandOver); }
 
 Int2 Painter::Size() const { return target ? target->Size() : Screen::Size(); }
 

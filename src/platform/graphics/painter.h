@@ -47,6 +47,8 @@ class Painter final {
   static void FlushCurrent();
   /// Counts the batches and meshes sent since the program started.
   static std::uint64_t DrawCalls();
+  /// Called as a frame's drawing begins.
+  static void BeginFrame();
 
   /// In pixels.
   Int2 Size() const;
