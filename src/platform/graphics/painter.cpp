@@ -33,7 +33,7 @@ std::vector<std::uint32_t> batchIndices;
 
 /// A software renderer sorts triangles on this thread, and colours them on others only once it is told to. Telling it
 /// now and then lets the two go on side by side.
-constexpr size_t kTrianglesPerHandOver = 5000;
+constexpr size_t kTrianglesPerHandOver = 8000;
 // Its other threads wait idle while a frame begins, so the first hand-over comes sooner.
 constexpr size_t kTrianglesToFirstHandOver = 1000;
 size_t waiting = 0;
