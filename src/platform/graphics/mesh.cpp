@@ -157,6 +157,15 @@ void Mesh::Upload() {
   uploaded = true;
 }
 
+void Mesh::SetStandIn(Shared<Mesh> mesh, float belowPixels) {
+  standIn = std::move(mesh);
+  standInBelow = belowPixels;
+}
+
+Mesh& Mesh::ForPixelsAcross(float pixels) {
+  return standIn && pixels < standInBelow ? standIn->ForPixelsAcross(pixels) : *this;
+}
+
 void Mesh::Draw(size_t subMesh) {
   if (layout.Ensure(GlObject::Kind::VertexArray)) uploaded = false;
   glBindVertexArray(layout.Name());

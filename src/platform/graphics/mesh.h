@@ -55,6 +55,12 @@ class Mesh final {
   /// The plane of a sub-mesh whose triangles all lie in it, facing the way of its normal. None for any other.
   const std::optional<Plane>& FlatSide(size_t subMesh) const { return flatSides.at(subMesh); }
 
+  /// A simpler mesh of the same shape, for when this one is drawn less than so many pixels across its width and depth.
+  void SetStandIn(Shared<Mesh> mesh, float belowPixels);
+  bool HasStandIn() const { return standIn != nullptr; }
+  /// This mesh or its stand-in, for the size it is drawn at.
+  Mesh& ForPixelsAcross(float pixels);
+
   /// For the painter.
   void Draw(size_t subMesh);
 
@@ -65,6 +71,8 @@ class Mesh final {
   Bounds bounds;
   std::vector<std::optional<Plane>> flatSides;
   std::optional<std::vector<Edge>> edges;
+  Shared<Mesh> standIn;
+  float standInBelow = 0;
   bool uploaded = false;
   GlObject layout, vertexBuffer, normalBuffer, indexBuffer;
 };

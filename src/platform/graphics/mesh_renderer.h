@@ -24,6 +24,8 @@ class MeshRenderer final : public Renderer {
 
  private:
   const Material& DefaultMaterial() const override;
+  /// The mesh, or a simpler one that stands in for it at the size it is drawn.
+  Mesh& Shown(const Painter& painter, const CameraView& view, const Mat4& placement) const;
   bool HasAnythingToDraw() const override { return mesh != nullptr; }
   bool HasSolids() const override;
   void DrawSolid(Painter& painter, const CameraView& view) override { DrawSubMeshes(painter, view, true); }

@@ -123,12 +123,23 @@ TEST_F(CameraTest, APartIsFlatOnlyWhenAllItsTrianglesLieInOnePlane) {
   EXPECT_FALSE(mesh->FlatSide(1)) << "parallel, but apart";
 }
 
-TEST_F(CameraTest, StockMeshesAreClosedAndFaceOutwards) {
+TEST_F(CameraTest, StockMeshesAndTheirStandInsAreClosedAndFaceOutwards) {
   for (const char* name : {"Box", "Sphere", "Cylinder", "Capsule", "Cone"}) {
-    const Shared<Mesh> mesh = Mesh::Stock(name);
-    EXPECT_NEAR(mesh->LocalBounds().Size().x, 1, 1e-4f) << name;
-    for (const Mesh::Edge& edge : mesh->Edges()) {
-      for (const Vec3& normal : edge.normals) ASSERT_GT(glm::dot(normal, mesh->Data().positions[edge.from]), 0) << name;
+    // Drawn smaller, a round one is simpler each time.
+    const bool round = Mesh::Stock(name)->HasStandIn();
+    size_t finer = std::numeric_limits<size_t>::max();
+    for (const float pixels : {1000.0f, 100.0f, 40.0f, 10.0f}) {
+      Mesh& mesh = Mesh::Stock(name)->ForPixelsAcross(pixels);
+      EXPECT_NEAR(mesh.LocalBounds().Size().x, 1, 1e-4f) << name;
+      for (const Mesh::Edge& edge : mesh.Edges()) {
+        for (const Vec3& normal : edge.normals)
+          ASSERT_GT(glm::dot(normal, mesh.Data().positions[edge.from]), 0) << name;
+      }
+      const size_t triangles = mesh.Data().subMeshes[0].size() / 3;
+      if (round) {
+        EXPECT_LT(triangles, finer) << name << " at " << pixels << " pixels";
+      }
+      finer = triangles;
     }
   }
 }
