@@ -26,12 +26,14 @@ void WhatsNewTiles::Describe(Schema<WhatsNewTiles>& schema) {
   schema.Field("ShakeAniation", &WhatsNewTiles::ShakeAniation);
 }
 
-void WhatsNewTiles::CheckDot() {
+bool WhatsNewTiles::CheckContentExist() {
+  if (TileCount() == 0) return false;
   if (Preferences::GetString(checkedKey).empty()) Preferences::SetInt(clickKey, 0);
   Preferences::SetString(checkedKey, "[]");
   const bool unseen = Preferences::GetInt(clickKey) == 0;
   NewDot->SetActive(unseen);
   if (!unseen) ShakeAniation->SetTrigger("stop");
+  return true;
 }
 
 void WhatsNewTiles::OnButtonClick() {

@@ -50,6 +50,8 @@ class WhatsNewTiles : public WhatsNewContent {
  public:
   static void Describe(Schema<WhatsNewTiles>& schema);
 
+  /// Only with tiles, and then the dot is checked too.
+  bool CheckContentExist() final;
   bool IsUnseen() const override { return NewDot->IsActive(); }
 
  protected:
@@ -57,9 +59,9 @@ class WhatsNewTiles : public WhatsNewContent {
   WhatsNewTiles(const char* checkedKey, const char* clickKey) : checkedKey(checkedKey), clickKey(clickKey) {}
 
   void OnEnabled() override { OnButtonClick(); }
-  void CheckDot();
 
  private:
+  virtual size_t TileCount() const = 0;
   void OnButtonClick();
 
   Ref<SceneObject> NewDot;

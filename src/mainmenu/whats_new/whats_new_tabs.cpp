@@ -85,11 +85,7 @@ void WhatsNewPlaySet::Describe(Schema<WhatsNewPlaySet>& schema) {
 WhatsNewPlaySet::WhatsNewPlaySet()
     : WhatsNewTiles(PlayerPrefKeys::OzzetWhatsNewPlayset, PlayerPrefKeys::OzzetWhatsNewPlaysetClick) {}
 
-bool WhatsNewPlaySet::CheckContentExist() {
-  if (NewPlaysets().empty()) return false;
-  CheckDot();
-  return true;
-}
+size_t WhatsNewPlaySet::TileCount() const { return NewPlaysets().size(); }
 
 void WhatsNewPlaySet::Start() {
   for (const std::string& name : NewPlaysets()) {
@@ -106,11 +102,7 @@ void WhatsNewSticker::Describe(Schema<WhatsNewSticker>& schema) {
 WhatsNewSticker::WhatsNewSticker()
     : WhatsNewTiles(PlayerPrefKeys::OzzetWhatsNewSticker, PlayerPrefKeys::OzzetWhatsNewStickerClick) {}
 
-bool WhatsNewSticker::CheckContentExist() {
-  if (NewStickers().empty()) return false;
-  CheckDot();
-  return true;
-}
+size_t WhatsNewSticker::TileCount() const { return NewStickers().size(); }
 
 void WhatsNewSticker::Update() {
   const int made = StickerSpawnPos->ChildCount();

@@ -23,9 +23,9 @@ class WhatsNewPlaySet final : public WhatsNewTiles {
  public:
   static void Describe(Schema<WhatsNewPlaySet>& schema);
   WhatsNewPlaySet();
-  bool CheckContentExist() override;
 
  private:
+  size_t TileCount() const override;
   void Start() override;
 
   Ref<SceneObject> PlaySetSpawnPos;
@@ -36,9 +36,9 @@ class WhatsNewSticker final : public WhatsNewTiles {
  public:
   static void Describe(Schema<WhatsNewSticker>& schema);
   WhatsNewSticker();
-  bool CheckContentExist() override;
 
  private:
+  size_t TileCount() const override;
   /// Makes one tile a frame, so a tab that was left early goes on where it stopped.
   void Update() override;
 
