@@ -223,7 +223,9 @@ TEST_P(PropsTest, APortraitAndACustomisableStickerLeadToColouring) {
   Play("expect pixel Portrait \"#3a86ff\" \n tap Portrait \n expect scene SCN_Painting");
   Open(GetParam());
   BringSticker("960,150");
-  CustomizablePlaysetStickerController::SetupCustomizableSticker(*Stickers().at(0));
+  // Only a restored sticker is made customisable.
+  Play("tap Base_Sticker_Prefab \n wait 1 \n expect no scene SCN_Painting \n pause on \n pause off");
+  Open(GetParam());
   Play("tap Base_Sticker_Prefab \n expect scene SCN_Painting");
 }
 
