@@ -5,10 +5,12 @@
 #include "core/remote/app_store_version.h"
 #include "core/remote/remote_file_stores.h"
 #include "core/services/service_container.h"
+#include "platform/base/names.h"
 #include "platform/device/device.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/profile.h"
 #include "platform/storage/settings.h"
+#include "support/damage.h"
 #include "support/loopback_server.h"
 
 namespace {
@@ -132,6 +134,44 @@ TEST_F(RemoteConfiguration, ABadDownloadLeavesValuesCopyAndTagAlone) {
   EXPECT_EQ(*Files::ReadText(CopyPath()), Document(1));
   EXPECT_EQ(Preferences::GetString(kETagKey), "old");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("twice")));
+}
+
+class DamagedRemoteConfiguration : public RemoteConfiguration, public testing::WithParamInterface<Damage> {
+ protected:
+  Bytes Spoilt(std::string_view text) { return Damaged(ToBytes(text), GetParam(), random); }
+
+  RandomSource random{static_cast<std::uint64_t>(GetParam())};
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedRemoteConfiguration, testing::ValuesIn(kDamages),
+                         [](const auto& test) { return EnumName(test.param); });
+
+TEST_P(DamagedRemoteConfiguration, IsReplacedInTheProfileAndNeverKeptFromTheServer) {
+  // Flipped bits and longer numbers may leave a document that still reads, but no other damage does.
+  const bool mayRead = GetParam() == Damage::BytesFlipped || GetParam() == Damage::HugeLengths;
+
+  Cache(1, "same");
+  ASSERT_TRUE(Files::Write(CopyPath(), Spoilt(Document(1))));
+  Serve(Document(2), "same");
+  const Ref<IRemoteConfig> fromCopy = Fetch();
+  if (!mayRead) {
+    EXPECT_EQ(fromCopy->TryGetValue<int>("Count"), 2);
+  }
+  Destroy(fromCopy.As<RemoteConfig>()->Object());
+  Frames();
+
+  Cache(1, "old");
+  const Bytes served = Spoilt(Document(2));
+  Serve(std::string(AsText(served)), "new");
+  const Ref<IRemoteConfig> fromServer = Fetch();
+  // Whatever was kept came with its own tag.
+  const bool kept = Preferences::GetString(kETagKey) == "new";
+  EXPECT_EQ(*Files::Read(CopyPath()), kept ? served : ToBytes(Document(1)));
+  if (!kept) {
+    EXPECT_EQ(fromServer->TryGetValue<int>("Count"), 1);
+  }
+  EXPECT_TRUE(mayRead || !kept);
+  TakeErrors();
 }
 
 TEST_F(RemoteConfiguration, TheTagIsStoredOnlyAfterAGoodWrite) {
