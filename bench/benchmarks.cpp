@@ -1,5 +1,6 @@
 #include "benchmarks.h"
 
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include "colouring/engine/layer_stack.h"
@@ -7,11 +8,12 @@
 #include "colouring/engine/painting_save_utility.h"
 #include "content/data/data_service.h"
 #include "content/data/user_images.h"
+#include "floors/bare_dabs.h"
 #include "floors/bare_gl.h"
 #include "measured_app.h"
 #include "platform/graphics/material.h"
-#include "platform/graphics/mesh.h"
 #include "platform/graphics/painter.h"
+#include "platform/graphics/shader.h"
 #include "platform/input/input.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/profile.h"
@@ -119,33 +121,35 @@ struct Strokes {
   std::unique_ptr<LayerFactory> factory;
 };
 
-Shared<Mesh> MeshOfDabs(int shapeCount) {
-  MeshData dabs;
-  dabs.subMeshes.resize(1);
+/// The name under which OpenGL knows a texture of the app.
+unsigned GlName(Texture& texture) {
+  texture.Bind(0, /*withMipmaps=*/false);
+  GLint name = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+  return name;
+}
+
+/// The dabs of both strokes, each showing the first of the brush's shapes.
+std::vector<BareDabs::Quad> QuadsOfDabs(int shapeCount) {
+  constexpr float kSide = Strokes::kSize / 1000;
+  std::vector<BareDabs::Quad> quads;
   for (int dab = 0; dab < 2 * Strokes::kDabs; ++dab) {
-    for (const int index : {0, 1, 2, 0, 2, 3}) dabs.subMeshes[0].push_back(4 * dab + index);
-    for (const Vec2& corner : {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}) {
-      dabs.positions.emplace_back(Strokes::DabAt(dab % Strokes::kDabs) + (corner - 0.5f) * Strokes::kSize / 1000.0f, 0);
-      dabs.uvs.emplace_back(corner.x / shapeCount, corner.y);
-    }
+    const Vec2 middle = Strokes::DabAt(dab % Strokes::kDabs);
+    quads.push_back({middle.x, middle.y, kSide, 0, 1.0f / shapeCount});
   }
-  return Mesh::Create(std::move(dabs));
+  return quads;
 }
 
 void RegisterUndo(MeasuredApp& app) {
   Register("Floor/Dabs", kRepeats, [&](State& state) {
     const Strokes strokes(app);
     const LayerData& brush = strokes.tool.SelectedLayerData;
-    const Shared<Mesh> dabs = MeshOfDabs(brush.subTextureCount);
-    const Shared<Material> material = strokes.factory->GetBrushMaterial(brush.texture, nullptr);
-    const auto draw = [&] {
-      Painter painter(strokes.layers->CanvasTexture);
-      painter.Use(*material, material->MainTexture());
-      painter.DrawMesh(*dabs, 0, Mat4());
-      app.Finish();
-    };
-    draw();
-    for (auto _ : state) draw();
+    const ShaderSource& shader = strokes.factory->GetBrushMaterial(brush.texture, nullptr)->GetShader()->Source();
+    RenderTarget& canvas = *strokes.layers->CanvasTexture;
+    BareDabs dabs(shader.vertex, shader.fragment, QuadsOfDabs(brush.subTextureCount), GlName(*brush.texture),
+                  GlName(canvas), canvas.Width());
+    dabs.Draw();
+    for (auto _ : state) dabs.Draw();
   });
   Register("Paint/Undo", kRepeats, [&](State& state) {
     Strokes strokes(app);
