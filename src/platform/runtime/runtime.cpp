@@ -82,8 +82,10 @@ Runtime::~Runtime() {
 
 void Runtime::Run() {
   using Clock = std::chrono::steady_clock;
-  for (Clock::time_point last = Clock::now(); !Application::IsQuitRequested();) {
-    std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / Application::TargetFrameRate()));
+  const auto frame = [] { return std::chrono::duration<double>(1.0 / Application::TargetFrameRate()); };
+  // The first frame is drawn at once, as if one of the usual length had passed.
+  for (auto last = Clock::now() - frame(); !Application::IsQuitRequested();) {
+    std::this_thread::sleep_until(last + frame());
     PumpWindowEvents();
     const Clock::time_point now = Clock::now();
     Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
