@@ -198,10 +198,12 @@ void RegisterSave(MeasuredApp& app) {
   });
 }
 
+/// Both programs open their window offscreen, at the size of the others' screen.
 void RegisterStart(const char* name, std::vector<std::string> program) {
+  const std::vector<std::string> offscreen{"SDL_VIDEODRIVER=offscreen"};
   Register(name, kRepeats, [=](State& state) {
-    RunProgram(program);
-    for (auto _ : state) RunProgram(program);
+    RunProgram(program, offscreen);
+    for (auto _ : state) RunProgram(program, offscreen);
   });
 }
 
@@ -212,5 +214,6 @@ void RegisterBenchmarks(MeasuredApp& app, const std::filesystem::path& usedProfi
   RegisterUndo(app);
   RegisterSave(app);
   RegisterStart("Floor/Start", {"vantel-floor-start"});
-  RegisterStart("Start/FirstFrame", {"vantel-bench", "first-frame", usedProfile});
+  RegisterStart("Start/FirstFrame",
+                {"vantel", "--quit-after-first-frame", "--profile", usedProfile, "--window", "1920x1080"});
 }

@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include "app/app.h"
 #include "benchmarks.h"
 #include "measured_app.h"
 
-// One process runs one app, so the start and the memory are measured by running this program again:
-// `vantel-bench first-frame|colouring|carnival|rounds PROFILE`. `vantel-bench fill PROFILE` makes a profile for them.
+// One process runs one app, so the memory is measured by running this program again:
+// `vantel-bench colouring|carnival|rounds PROFILE`. `vantel-bench fill PROFILE` makes a profile for them.
 
 namespace {
 
@@ -38,20 +37,11 @@ class RatioReporter final : public benchmark::ConsoleReporter {
   std::map<std::string, double> milliseconds;
 };
 
-[[noreturn]] void ShowFirstFrame(const std::filesystem::path& profile) {
-  const std::unique_ptr<Runtime> runtime = *Runtime::Start(MeasuredApp::OptionsFor(profile));
-  StartApp();
-  runtime->Step();
-  MeasuredApp::Finish();
-  _exit(0);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) try {
   benchmark::Initialize(&argc, argv);
   if (argc == 3) {
-    if (argv[1] == std::string_view("first-frame")) ShowFirstFrame(argv[2]);
     if (argv[1] == std::string_view("fill")) {
       MeasuredApp(argv[2]).FillCarnival();
       return 0;

@@ -12,14 +12,11 @@
 
 using namespace Vantel::Data;
 
-RuntimeOptions MeasuredApp::OptionsFor(const std::filesystem::path& profile) {
-  return {.profile = profile,
-          .dataFolders = {Application::ProgramFolder() / "data"},
-          .windowSize = {1920, 1080},
-          .stepped = true};
-}
-
-MeasuredApp::MeasuredApp(const std::filesystem::path& profile) : runtime(*Runtime::Start(OptionsFor(profile))) {
+MeasuredApp::MeasuredApp(const std::filesystem::path& profile)
+    : runtime(*Runtime::Start({.profile = profile,
+                               .dataFolders = {Application::ProgramFolder() / "data"},
+                               .windowSize = {1920, 1080},
+                               .stepped = true})) {
   player.emplace(*runtime, "");
   Play("include past_tutorial.steps \n start SCN_MainMenu \n wait 2");
 }
@@ -62,16 +59,20 @@ void MeasuredApp::OpenPage() { Play("include open_pipkin.steps"); }
 void MeasuredApp::OpenCarnival() { Play("include open_fair.steps"); }
 void MeasuredApp::GoHome() { Play("include go_home.steps"); }
 
-void RunProgram(std::vector<std::string> words) {
+void RunProgram(std::vector<std::string> words, std::vector<std::string> settings) {
   words[0] = Application::ProgramFolder() / words[0];
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
+  std::vector<char*> environment;
+  for (std::string& setting : settings) environment.push_back(setting.data());
+  for (char** setting = environ; *setting; ++setting) environment.push_back(*setting);
+  environment.push_back(nullptr);
 
   std::fflush(nullptr);
   pid_t child = 0;
   int status = 0;
-  if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0 ||
+  if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environment.data()) != 0 ||
       waitpid(child, &status, 0) != child || status != 0) {
     throw std::runtime_error(words[0] + " failed");
   }

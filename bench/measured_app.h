@@ -9,8 +9,6 @@
 /// The real app, offscreen at 1920 x 1080 on a stepped clock, past its tutorial.
 class MeasuredApp final {
  public:
-  static RuntimeOptions OptionsFor(const std::filesystem::path& profile);
-
   explicit MeasuredApp(const std::filesystem::path& profile);
 
   void Play(std::string_view steps);
@@ -33,5 +31,6 @@ class MeasuredApp final {
   std::optional<Journey::Player> player;
 };
 
-/// Runs a program that lies beside this one, and waits for it. Throws when it fails.
-void RunProgram(std::vector<std::string> words);
+/// Runs a program that lies beside this one, and waits for it. Throws when it fails. The settings, such as
+/// "NAME=value", are added to its environment.
+void RunProgram(std::vector<std::string> words, std::vector<std::string> settings = {});

@@ -59,4 +59,12 @@ TEST_F(ProgramTest, ItRunsQuietlyWithoutASoundCardAndQuitsInOrderWhenTerminated)
   EXPECT_THAT(*Files::ReadText(scratch / "real/Log.txt"), HasSubstr("to Splash"));
 }
 
+TEST_F(ProgramTest, ItQuitsByItselfOnceItsFirstFrameIsDrawnWhenAsked) {
+  const Outcome outcome = Run(
+      fmt::format(R"(DISPLAY={} timeout 60 "$vantel" --profile "$profile" --quit-after-first-frame)", display.Name()));
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.errors, "");
+  EXPECT_THAT(*Files::ReadText(scratch / "real/Log.txt"), HasSubstr("to Splash"));
+}
+
 }  // namespace

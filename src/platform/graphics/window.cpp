@@ -1,5 +1,6 @@
 #include "platform/graphics/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include "platform/graphics/screen.h"
@@ -109,6 +110,10 @@ Vec2 FractionToScreen(Vec2 windowFraction) { return ToScreen(windowFraction * Ve
 
 void Present() {
   if (state.context) SDL_GL_SwapWindow(state.window);
+}
+
+void WaitUntilShown() {
+  if (state.context) glFinish();
 }
 
 Rect Fit(Int2 screen, Int2 window) {

@@ -40,6 +40,8 @@ Vec2 FractionToScreen(Vec2 windowFraction);
 
 /// Shows what was drawn.
 void Present();
+/// Waits until what was presented is drawn, which presenting alone does not do offscreen.
+void WaitUntilShown();
 
 /// The largest area with the screen's shape, in the middle of a window, on whole pixels.
 Rect Fit(Int2 screen, Int2 window);

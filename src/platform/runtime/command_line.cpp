@@ -17,6 +17,8 @@ std::optional<int> ReadCommandLine(int argc, char** argv, std::string_view versi
   parser.add_option("--window", window, "The window's size, such as 1280x720")->type_name("WxH");
   parser.add_flag("--fullscreen", options.fullscreen, "Fills the display");
   parser.add_option("--link", options.link, "A deep link to open")->type_name("URL");
+  parser.add_flag("--quit-after-first-frame", options.quitAfterFirstFrame,
+                  "Quits as soon as the first frame is drawn, to time the start");
 
   try {
     parser.parse(argc, argv);

@@ -89,6 +89,10 @@ void Runtime::Run() {
     PumpWindowEvents();
     const Clock::time_point now = Clock::now();
     Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+    if (options.quitAfterFirstFrame) {
+      Window::WaitUntilShown();
+      Application::Quit();
+    }
   }
 }
 

@@ -18,6 +18,7 @@ struct RuntimeOptions {
   std::string link;  // the deep link that the app was opened with
   Int2 windowSize;   // chosen to suit the display when zero
   bool fullscreen = false;
+  bool quitAfterFirstFrame = false;  // once it has been drawn, to time the start
   /// For tests and journeys: no display, sound device or browser, and a run that repeats exactly for its seed.
   bool stepped = false;
   std::uint64_t seed = 0;
