@@ -84,13 +84,13 @@ PlaysetSave PlaysetSave::LoadPlayset(const std::string& playsetID) {
   }
 }
 
-void PlaysetSave::SavePlayset() const {
+Status PlaysetSave::SavePlayset() const {
   XmlElement root{"PlaysetSave"};
   root.Set("PlaysetID", playsetID);
   WriteUnits(stickers, root.Add("Stickers"));
   WriteUnits(props, root.Add("Props"));
   instanceDict.WriteXml(root.Add("Instances"));
-  Files::WriteText(PathOf(playsetID), ToAscii(root.ToDocument("us-ascii"))).ThrowIfFailed();
+  return Files::WriteText(PathOf(playsetID), ToAscii(root.ToDocument("us-ascii")));
 }
 
 void PlaysetSave::AddSaveUnit(std::shared_ptr<PlaysetSaveUnit> unit, bool isProp) {

@@ -39,8 +39,8 @@ struct PlaysetSave {
   /// A fresh save when there is no file. A damaged file is logged and set aside. Stickers that were never put down are
   /// dropped.
   static PlaysetSave LoadPlayset(const std::string& playsetID);
-  /// Throws when it cannot be written, and leaves the old file whole.
-  void SavePlayset() const;
+  /// A failure leaves the old file whole.
+  Status SavePlayset() const;
 
   void AddSaveUnit(std::shared_ptr<PlaysetSaveUnit> unit, bool isProp);
   void RemoveSaveUnit(const std::shared_ptr<PlaysetSaveUnit>& unit);

@@ -30,8 +30,11 @@ void PlaysetSaveManager::EndPlayset() {
   DropCurrentPlayset();
 }
 
-void PlaysetSaveManager::SaveCurrentPlayset() const {
-  if (currentSave) currentSave->SavePlayset();
+bool PlaysetSaveManager::SaveCurrentPlayset() const {
+  if (!currentSave) return true;
+  const Status saved = currentSave->SavePlayset();
+  if (!saved) Log::Error("The playset '{}' was not saved. {}", currentSave->playsetID, saved.Error());
+  return static_cast<bool>(saved);
 }
 
 void PlaysetSaveManager::DropCurrentPlayset() {

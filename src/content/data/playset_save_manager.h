@@ -23,9 +23,10 @@ class PlaysetSaveManager final : public Quorrin::Core::Singleton<PlaysetSaveMana
 
   /// Opens a playset's save in place of the current one, which is not written. Gives its stickers, then its props.
   SaveUnits StartPlayset(const std::string& playsetID);
-  // These two throw when the file cannot be written.
+  /// A save that cannot be written, as on a full disk, is logged as an error and the child plays on.
   void EndPlayset();
-  void SaveCurrentPlayset() const;
+  /// Whether the save was written, or there was none.
+  bool SaveCurrentPlayset() const;
   /// Closes the save without writing it.
   void DropCurrentPlayset();
 
