@@ -164,6 +164,8 @@ TEST_F(DataTest, ADamagedManifestIsSetAsideAndAFullDiskStopsOnlyLaterSaves) {
   EXPECT_EQ(Stored("Data/StickerManifest.xml.damaged"), damaged);
   EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("StickerManifest::LoadFromStream")));
   EXPECT_THROW(data->UnlockSticker("w.fox_01"), std::runtime_error);
+  EXPECT_TRUE(data->GetStickerData("w.fox_01")->IsStickerLocked())
+      << "It would be in the sticker book until a restart.";
   Files::SetFaultSource({});
 }
 

@@ -46,6 +46,21 @@ std::vector<List> LoadLists(std::string_view folder, std::string_view manifest, 
   return lists;
 }
 
+/// Changes a record and writes its manifest, or puts the record back as it was and throws when that cannot be written.
+/// A manifest is written whole from memory, so a change that outlived a failed write would be shown to the child at
+/// once and stored by the next write that succeeds.
+template <class Record, class Manifest, class Change>
+void ChangeAndStore(Record& record, const Manifest& manifest, Change change) {
+  const Record old = record;
+  change(record);
+  try {
+    manifest.SaveUser();
+  } catch (...) {
+    record = old;
+    throw;
+  }
+}
+
 }  // namespace
 
 void VantelDataService::OnInitialize() {
@@ -111,17 +126,17 @@ void VantelDataService::SaveUserManifests() const {
 bool VantelDataService::UnlockSticker(std::string_view stickerID) {
   const auto record = GetStickerData(stickerID);
   if (!record) return false;
-  record->isStickerLocked = false;
-  record->stickerUnlockDate = DateTime::Now();
-  stickerManifest.SaveUser();
+  ChangeAndStore(*record, stickerManifest, [](StickerData& unlocked) {
+    unlocked.isStickerLocked = false;
+    unlocked.stickerUnlockDate = DateTime::Now();
+  });
   return true;
 }
 
 void VantelDataService::UnlockColoringPage(std::string_view stickerID) {
   const auto record = GetStickerData(stickerID);
   if (!record) return;
-  record->isColoringLocked = false;
-  stickerManifest.SaveUser();
+  ChangeAndStore(*record, stickerManifest, [](StickerData& unlocked) { unlocked.isColoringLocked = false; });
 }
 
 std::shared_ptr<StickerData> VantelDataService::UnlockNextColoringPageForSticker(std::string_view stickerID) {
@@ -151,8 +166,7 @@ void VantelDataService::TryUnlockPlayset() {
   if (next == playsetManifest.playsets.end() || count < (*next)->coloringPagesForUnlock) return;
 
   PlaysetData& playset = **next;
-  playset.isLocked = false;
-  playsetManifest.SaveUser();
+  ChangeAndStore(playset, playsetManifest, [](PlaysetData& unlocked) { unlocked.isLocked = false; });
   Preferences::SetInt(PlayerPrefKeys::ColoringPagesSinceUnlockKey, count - playset.coloringPagesForUnlock);
   Preferences::SetInt(PlayerPrefKeys::NewPlaysetUnlocked, 1);
   Preferences::Save();

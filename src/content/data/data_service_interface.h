@@ -11,7 +11,7 @@ class IVantelDataService {
  public:
   virtual ~IVantelDataService() = default;
 
-  /// False for an unknown id.
+  /// False for an unknown id. These two throw when the manifest cannot be written, and leave the record as it was.
   virtual bool UnlockSticker(std::string_view stickerID) = 0;
   virtual void UnlockColoringPage(std::string_view stickerID) = 0;
   // No page is ever locked for colouring, so these two never find one.
