@@ -112,6 +112,13 @@ Task AssetBundleManager::DownloadCurrentAssetBundle() {
 }
 
 void AssetBundleManager::OnDownloaded() {
+  // The table is kept at once, or a stop before the app quits would forget the package. One that cannot be kept is a
+  // failed download: the next start would not have the package.
+  _currentRequest->Info->state = AssetBundleState::Available;
+  if (const Status saved = SaveVersionDataBase(); !saved) {
+    Log(LogType::Error, saved.Error());
+    return OnDownloadFailed(saved.Error());
+  }
   const AssetBundleDownloadRequest request = TakeCurrentRequest(AssetBundleState::Available);
   request.Info->downloadProgress = 1;
   // An older version may still be loaded.
