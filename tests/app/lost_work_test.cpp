@@ -3,17 +3,14 @@
 #include <csignal>
 
 #include "content/data/playset_save_manager.h"
+#include "content/packages/asset_bundle_manager.h"
 #include "content/packages/asset_manager_interface.h"
 #include "core/services/service_container.h"
 #include "journey/app_test.h"
-#include "platform/base/json.h"
 #include "platform/base/names.h"
 #include "platform/base/strings.h"
-#include "platform/graphics/picture.h"
-#include "platform/storage/package.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/profile.h"
-#include "platform/storage/xml.h"
 #include "profiles.h"
 
 using Vantel::Data::PlaysetSaveManager;
@@ -37,16 +34,37 @@ struct Work {
   std::function<bool()> attempt;
   /// Success means that the files with these in their paths are new.
   std::vector<std::string> promised;
+  /// Journey steps from the home screen to what the work wrote, so that the next start loads it from this profile.
+  std::function<std::string(const ProfileContent&)> reach;
 };
 
-/// Whether a file that the app wrote can be read back as what it claims to be.
-bool IsWhole(const std::string& path, const Bytes& bytes) {
-  const std::string_view text = AsText(bytes);
-  if (path.ends_with(".jpg")) return static_cast<bool>(Picture::Decode(bytes));
-  if (path.ends_with(".xml")) return static_cast<bool>(XmlElement::Parse(text));
-  if (path.ends_with(".json")) return static_cast<bool>(Json::Parse(text));
-  if (path.ends_with(".zip")) return static_cast<bool>(Package::FromBytes(bytes));
-  return true;
+/// Checks that nothing is gone, and that every file is as it was or as a finished write left it, byte for byte. The
+/// temporary file of a write that was cut short is let be: the next start deletes it.
+void ExpectOldOrNew(const ProfileContent& before, const ProfileContent& written, const ProfileContent& now) {
+  for (const auto& [path, bytes] : before) EXPECT_TRUE(now.contains(path)) << path << " is gone";
+  for (const auto& [path, bytes] : now) {
+    const auto isIn = [&](const ProfileContent& content) {
+      const auto found = content.find(path);
+      return found != content.end() && found->second == bytes;
+    };
+    EXPECT_TRUE(isIn(before) || isIn(written) || path.ends_with(".unfinished")) << path << " is torn";
+  }
+}
+
+size_t CountOf(std::string_view text, std::string_view part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != text.npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+size_t HashOf(const ProfileContent& content) {
+  size_t hash = 0;
+  for (const auto& [path, bytes] : content) {
+    for (const std::string_view part : {std::string_view(path), AsText(bytes)}) {
+      hash = hash * 1000003 ^ std::hash<std::string_view>()(part);
+    }
+  }
+  return hash;
 }
 
 /// Goes through each file operation of a piece of work in turn. The parameter is the error that the operation fails
@@ -60,15 +78,16 @@ class LostWorkTest : public AppTest, public testing::WithParamInterface<int> {
   void SetUp() override {
     AppTest::SetUp();
     Play("include past_tutorial.steps \n start SCN_MainMenu \n wait 3");
+    ASSERT_TRUE(Preferences::Save());  // So that each start finds the consent given and the tutorial done.
+    Log::AddListener({this, [this](LogKind kind, const std::string& line) {
+                        if (kind == LogKind::Exception) exceptions.push_back(line);
+                      }});
   }
 
   void Prove(const Work& work) {
     if (std::getenv(kFolderVariable)) return WorkUntilKilled(work);
     GetParam() == kProcessStops ? KillAtEachStep(work) : FailEachStep(work);
-    TakeErrors();
-    for (const auto& [kind, content] : leftBehind) {
-      EXPECT_TRUE(PlaysOn(content, "start SCN_MainMenu \n wait 1 \n include go_home.steps", scratch)) << kind;
-    }
+    EXPECT_THAT(exceptions, testing::IsEmpty()) << "A full or failing disk is no fault of the app's.";
   }
 
  private:
@@ -131,15 +150,9 @@ class LostWorkTest : public AppTest, public testing::WithParamInterface<int> {
       SCOPED_TRACE("Killed before " + operations[stop]);
       const FilePath folder = scratch / fmt::format("killed-{}", stop);
       ASSERT_TRUE(RunAgain(folder, stop));
-      const ProfileContent before = ReadProfile(folder / "before");
       const ProfileContent now = ReadProfile(folder / "profile");
-      for (const auto& [path, bytes] : now) {
-        const auto isIn = [&](const ProfileContent& content) {
-          return content.contains(path) && content.at(path) == bytes;
-        };
-        EXPECT_TRUE(isIn(before) || isIn(after) || path.ends_with(".unfinished")) << path;
-      }
-      Keep(before, now);
+      ExpectOldOrNew(ReadProfile(folder / "before"), after, now);
+      ExpectStarts(work, now);
       fs::remove_all(folder);
     }
   }
@@ -147,21 +160,32 @@ class LostWorkTest : public AppTest, public testing::WithParamInterface<int> {
   void FailEachStep(const Work& work) {
     // It ends with the first attempt that has fewer steps than the one that is to fail.
     for (int failing = 0, steps = 0; failing <= steps; ++failing) {
+      SCOPED_TRACE(fmt::format("Step {} fails", failing));
       const ProfileContent before = Prepare(work, failing);
       steps = 0;
-      Files::SetFaultSource([&](FileOperation, const FilePath&) { return steps++ == failing ? GetParam() : 0; });
+      // A write is finished once its file has its new name: that is the new whole that the file may hold.
+      ProfileContent written;
+      Files::SetFaultSource([&](FileOperation operation, const FilePath& path) {
+        if (operation == FileOperation::SyncFolder)
+          written[path.lexically_relative(options.profile)] = *Files::Read(path);
+        return steps++ == failing ? GetParam() : 0;
+      });
       const bool claimed = work.attempt();
       Files::SetFaultSource({});
       ASSERT_GT(steps, 0);
+      const std::vector<std::string> errors = TakeErrors();
+      if (!claimed) {
+        EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(std::strerror(GetParam()))));
+      }
 
       const ProfileContent after = ReadProfile(options.profile);
       const std::vector<std::string> paths = PathsOf(work, after);
-      EXPECT_TRUE(!claimed || paths.size() == work.promised.size()) << "Step " << failing;
+      EXPECT_TRUE(!claimed || paths.size() == work.promised.size());
       for (const std::string& path : paths) {
-        EXPECT_TRUE(!claimed || !before.contains(path) || before.at(path) != after.at(path))
-            << path << ", step " << failing;
+        EXPECT_TRUE(!claimed || !before.contains(path) || before.at(path) != after.at(path)) << path;
       }
-      Keep(before, after);
+      ExpectOldOrNew(before, written, after);
+      ExpectStarts(work, after);
     }
   }
 
@@ -175,19 +199,20 @@ class LostWorkTest : public AppTest, public testing::WithParamInterface<int> {
     return paths;
   }
 
-  /// Checks that nothing is gone or torn, and keeps one profile for each set of changed files, for the next start.
-  void Keep(const ProfileContent& before, const ProfileContent& now) {
-    for (const auto& [path, bytes] : before) EXPECT_TRUE(now.contains(path)) << path;
-    std::string changed;
-    for (const auto& [path, bytes] : now) {
-      if (before.contains(path) && before.at(path) == bytes) continue;
-      EXPECT_TRUE(IsWhole(path, bytes)) << path;
-      changed += path.ends_with(".unfinished") ? "(unfinished) " : path + " ";
-    }
-    leftBehind.emplace(changed, now);
+  /// Starts the app on the profile as a child would, from its first scene, and opens what the work wrote. The same
+  /// bytes start the same way, so each profile is started once.
+  void ExpectStarts(const Work& work, const ProfileContent& content) {
+    if (!started.insert(HashOf(content)).second) return;
+    // With no server to be had, what is opened comes from the profile.
+    const std::string steps = fmt::format(
+        "setting hostURL http://127.0.0.1:1/ \n expect touchable ColoringButton within 60 \n {} \n include "
+        "go_home.steps",
+        work.reach(content));
+    EXPECT_TRUE(PlaysOn(content, steps, scratch));
   }
 
-  std::map<std::string, ProfileContent> leftBehind;
+  std::set<size_t> started;
+  std::vector<std::string> exceptions;
 };
 
 INSTANTIATE_TEST_SUITE_P(Disk, LostWorkTest, testing::Values(kProcessStops, ENOSPC, EIO), [](const auto& test) {
@@ -206,36 +231,48 @@ TEST_P(LostWorkTest, APainting) {
                Play("tap Save \n wait 1");
                return FindObject("MorePages") && !FindObject("ErrorDialogView");
              },
-         .promised = {"pipkin_03_UserColor.jpg", "pipkin_03_UserComposite.jpg", "StickerManifest.xml"}});
+         .promised = {"pipkin_03_UserColor.jpg", "pipkin_03_UserComposite.jpg", "StickerManifest.xml"},
+         .reach = [](const ProfileContent&) { return "include open_pipkin.steps"; }});
 }
 
 TEST_P(LostWorkTest, APlayset) {
+  const std::string file = "PlaysetSaves/carnival.Pack1.Playsets.carnival.xml";
   const Ref<PlaysetSaveManager> saves = PlaysetSaveManager::Instance();
-  saves->StartPlayset("fair");
-  Prove({.prepare = [&](int round) { saves->AddStickerToCurrent("fox", false)->position = Vec3(round); },
-         .attempt =
-             [&] {
-               bool saved = false;
-               Guarded([&] { saves->SaveCurrentPlayset(), saved = true; });
-               return saved;
+  saves->StartPlayset("carnival.Pack1.Playsets.carnival");
+  Prove({.prepare =
+             [&](int round) {
+               saves->AddStickerToCurrent("classic_tamberlo.Pack1.Stickers.rabbit_01", false)->position =
+                   Vec3(0.1f * static_cast<float>(round % 10), 0, 0);
              },
-         .promised = {"fair.xml"}});
+         .attempt = [&] { return saves->SaveCurrentPlayset(); },
+         .promised = {file},
+         .reach =
+             [&](const ProfileContent& content) {
+               const auto found = content.find(file);
+               const size_t stickers = found == content.end() ? 0 : CountOf(AsText(found->second), "<SaveUnit>");
+               return fmt::format("include open_fair.steps \n expect count Base_Sticker_Prefab {}", stickers);
+             }});
 }
 
 TEST_P(LostWorkTest, ThePreferences) {
   Prove({.prepare = [](int round) { Preferences::SetInt("Round", round); },
          .attempt = Preferences::Save,
-         .promised = {"Preferences.json"}});
+         .promised = {"Preferences.json"},
+         .reach = [](const ProfileContent&) { return ""; }});
 }
 
 TEST_P(LostWorkTest, ADownload) {
-  const std::string package = "sticker_thornwick";
+  const std::string package = "sticker_lunavale";
   const auto assets = ServiceContainer::GetService<AssetBundles::IAssetManager>();
   std::optional<bool> outcome;
   Prove({.prepare =
              [&](int) {
+               // Without a saved table too, so that success must write both files anew.
                for (const auto& [path, bytes] : ReadProfile(options.profile)) {
-                 if (path.find(package) != path.npos) remove(options.profile / path);
+                 if (path.find(package) != path.npos ||
+                     path.ends_with(AssetBundles::Utility::AssetBundlesVersionFileName)) {
+                   remove(options.profile / path);
+                 }
                }
                ASSERT_FALSE(assets->IsAssetBundleAvailable(package));
                outcome.reset();
@@ -248,7 +285,22 @@ TEST_P(LostWorkTest, ADownload) {
                EXPECT_EQ(outcome, assets->IsAssetBundleAvailable(package));
                return outcome == true;
              },
-         .promised = {package + ".zip"}});
+         .promised = {package + ".zip", AssetBundles::Utility::AssetBundlesVersionFileName},
+         .reach =
+             [&](const ProfileContent& content) {
+               // The package is there for the next start when its file is, and the saved table counts it in.
+               const auto holds = [&](const std::string& name) {
+                 return std::ranges::find_if(content, [&](const auto& file) { return file.first.ends_with(name); });
+               };
+               const auto table = holds(AssetBundles::Utility::AssetBundlesVersionFileName);
+               const auto read = table == content.end()
+                                     ? Failure{"no table"}
+                                     : AssetBundles::AssetBundleManager::LoadAssetBundleTargetDatabase(table->second);
+               const auto info = read ? read->GetAssetBundleInfo(package) : nullptr;
+               const bool kept = holds(package + ".zip") != content.end() && info &&
+                                 info->state == AssetBundles::AssetBundleState::Available;
+               return kept ? "include download_page.steps \n expect scene SCN_Painting" : "";
+             }});
 }
 
 }  // namespace
