@@ -51,7 +51,7 @@ void MeasuredApp::FillCarnival() {
     save.stickers.push_back(std::make_shared<PlaysetSaveUnit>(StickerInstanceID{page->stickerID}, place));
     save.instanceDict[page->stickerID] = 1;
   }
-  save.SavePlayset();
+  save.SavePlayset().ThrowIfFailed();
 }
 
 void MeasuredApp::OpenBrowser() { Play("include open_browser.steps"); }
