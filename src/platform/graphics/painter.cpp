@@ -32,17 +32,23 @@ std::vector<Vertex> batchVertices;
 std::vector<std::uint32_t> batchIndices;
 
 /// A software renderer sorts triangles on this thread, and colours them on others only once it is told to. Telling it
-/// now and then lets the two go on side by side.
+/// now and then lets the two go on side by side: after so many triangles, which cost this thread, or so many pixels,
+/// which cost the others.
 constexpr size_t kTrianglesPerHandOver = 8000;
+constexpr float kPixelsPerHandOver = 1920 * 1080;
 // Its other threads wait idle while a frame begins, so the first hand-over comes sooner.
 constexpr size_t kTrianglesToFirstHandOver = 1000;
-size_t waiting = 0;
+size_t waitingTriangles = 0;
+float waitingPixels = 0;
+float batchPixels = 0;  // that the batch in the making covers, roughly
 
-void CountDraw(size_t indices) {
+void CountDraw(size_t indices, float pixels) {
   ++drawCalls;
-  waiting += indices / 3;
-  if (waiting < kTrianglesPerHandOver) return;
-  waiting = 0;
+  waitingTriangles += indices / 3;
+  waitingPixels += pixels;
+  if (waitingTriangles < kTrianglesPerHandOver && waitingPixels < kPixelsPerHandOver) return;
+  waitingTriangles = 0;
+  waitingPixels = 0;
   glFlush();
 }
 
@@ -89,7 +95,9 @@ void Painter::FlushCurrent() {
 
 std::uint64_t Painter::DrawCalls() { return drawCalls; }
 
-void Painter::BeginFrame() { waiting = std::max(waiting, kTrianglesPerHandOver - kTrianglesToFirstHandOver); }
+void Painter::BeginFrame() {
+  waitingTriangles = std::max(waitingTriangles, kTrianglesPerHandOver - kTrianglesToFirstHandOver);
+}
 
 Int2 Painter::Size() const { return target ? target->Size() : Screen::Size(); }
 
@@ -103,6 +111,7 @@ void Painter::Activate() {
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   Gl::Switch(GL_DEPTH_TEST, depth);
   ApplyClip();
+  appliedMirrored.reset();
   look = {};
   shader = nullptr;
   current = this;
@@ -192,7 +201,12 @@ void Painter::ApplyPlacement(const Mat4& placement) {
   glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(placement));
   glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform3fv(program.cameraPosition, 1, glm::value_ptr(eye));
-  const bool mirrored = (glm::determinant(placement) < 0) != (glm::determinant(viewProjection) < 0);
+  mirrored = (glm::determinant(placement) < 0) != (glm::determinant(viewProjection) < 0);
+}
+
+void Painter::ApplyFrontFace() {
+  if (mirrored == appliedMirrored) return;
+  appliedMirrored = mirrored;
   glFrontFace(mirrored ? GL_CCW : GL_CW);
 }
 
@@ -249,6 +263,21 @@ void Painter::ApplyValues(const Material& material, const Shared<Texture>& given
       }
     }
   }
+}
+
+float Painter::ScreenArea(const Bounds& bounds, const Mat4& placement) const {
+  const float whole = viewport.width * viewport.height;
+  const Mat4 toScreen = viewProjection * placement;
+  Vec2 least(1), most(-1);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point = glm::mix(bounds.min, bounds.max, Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1));
+    const Vec4 clipped = toScreen * Vec4(point, 1);
+    if (clipped.w <= 0) return whole;
+    least = glm::min(least, Vec2(clipped) / clipped.w);
+    most = glm::max(most, Vec2(clipped) / clipped.w);
+  }
+  const Vec2 size = glm::clamp(most, -1.0f, 1.0f) - glm::clamp(least, -1.0f, 1.0f);
+  return std::max(size.x, 0.0f) * std::max(size.y, 0.0f) / 4 * whole;
 }
 
 float Painter::PixelArea(const Vec3& a, const Vec3& b, const Vec3& c) const {
@@ -309,6 +338,7 @@ void Painter::Triangles(std::span<const Vertex> corners, std::span<const std::ui
   ApplyProjection();
   if (adaptive) ChooseMipmaps(corners[triangles[0]], corners[triangles[1]], corners[triangles[2]]);
 
+  batchPixels += std::exchange(pendingPixels, 0.0f);
   const auto first = static_cast<std::uint32_t>(batchVertices.size());
   batchVertices.insert(batchVertices.end(), corners.begin(), corners.end());
   for (const std::uint16_t index : triangles) batchIndices.push_back(first + index);
@@ -318,15 +348,17 @@ void Painter::DrawMesh(Mesh& mesh, size_t subMesh, const Mat4& placement) {
   RequireMaterial();
   Flush();
   ApplyPlacement(placement);
+  ApplyFrontFace();
   mesh.Draw(subMesh);
-  CountDraw(mesh.Data().subMeshes[subMesh].size());
+  CountDraw(mesh.Data().subMeshes[subMesh].size(), ScreenArea(mesh.LocalBounds(), placement));
   ApplyPlacement(Mat4());
 }
 
 void Painter::Flush() {
   if (batchIndices.empty()) return;
+  ApplyFrontFace();
   Gl::DrawOnce(batchVertices, batchIndices);
-  CountDraw(batchIndices.size());
+  CountDraw(batchIndices.size(), std::exchange(batchPixels, 0.0f));
   batchVertices.clear();
   batchIndices.clear();
 }

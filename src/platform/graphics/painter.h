@@ -97,6 +97,10 @@ class Painter final {
   void ApplyClip();
   void ApplyProjection();
   void ApplyPlacement(const Mat4& placement);
+  /// Just before a draw: which way round the corners of a triangle that faces the viewer run.
+  void ApplyFrontFace();
+  /// Of the screen's pixels, the most that the box can cover.
+  float ScreenArea(const Bounds& bounds, const Mat4& placement) const;
   void UseLook(const Material& material, const Shared<Texture>& texture, const PropertyBlock* block, bool plain);
   void ApplyValues(const Material& material, const Shared<Texture>& texture, const PropertyBlock* block);
   void RequireMaterial() const;
@@ -114,6 +118,9 @@ class Painter final {
   Vec3 appliedEye;
   std::optional<Rect> clip;
   bool depth = false;
+  bool mirrored = false;  // by the placement applied last
+  std::optional<bool> appliedMirrored;
+  float pendingPixels = 0;  // that the triangles about to come cover, roughly
 
   Look look;
   Shared<Shader> shader;              // none until a material is chosen

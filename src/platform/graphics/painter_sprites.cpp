@@ -34,6 +34,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Mat4& placement, const Colo
   const bool useMesh =
       !mesh.IsEmpty() && (source.needsLocalSpace || (meshSaving > 0 && pixelsPerTexel > kLeastMeshScale));
 
+  const float texels = useMesh ? mesh.detailed.area + mesh.plain.area : sprite.PixelSize().x * sprite.PixelSize().y;
+  pendingPixels += texels * pixelsPerTexel;
   if (useMesh) {
     UseLook(material, sprite.GetTexture(), block, plainSaving > 0);
     DrawSpritePart(sprite, mesh.plain, placement, color);
