@@ -162,8 +162,12 @@ std::optional<Hit> ColliderProxy::RaycastLocal(const Ray& ray, float distance) c
   return Hit{Lerp(start, end, result.m_closestHitFraction), Normalized(FromBullet(result.m_hitNormalWorld))};
 }
 
+bool ColliderProxy::MayOverlap(const ColliderProxy& other) const {
+  return shape && other.shape && bounds.Intersects(other.bounds);
+}
+
 bool ColliderProxy::Overlaps(const ColliderProxy& other) const {
-  if (!shape || !other.shape || !bounds.Intersects(other.bounds)) return false;
+  if (!MayOverlap(other)) return false;
   btCollisionObject first, second;
   first.setCollisionShape(shape.get());
   first.setWorldTransform(ToBullet(position, rotation));

@@ -27,6 +27,8 @@ class ColliderProxy {
   const Bounds& WorldBounds() const { return bounds; }
 
   std::optional<Hit> Raycast(const Ray& ray, float distance) const;
+  /// Whether their boxes meet, which is quick to tell. `Overlaps` tells whether they themselves do.
+  bool MayOverlap(const ColliderProxy& other) const;
   bool Overlaps(const ColliderProxy& other) const;
 
  private:

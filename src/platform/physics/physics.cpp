@@ -21,9 +21,18 @@ struct Overlap {
   Ref<Collider> first, second;
 };
 
+/// An answer of the exact test, which stands while neither shape moves or changes.
+struct Tested {
+  std::shared_ptr<btCollisionShape> first, second;
+  Vec3 firstPosition, secondPosition;
+  Quat firstRotation, secondRotation;
+  bool overlaps = false;
+};
+
 Vec3 worldGravity{0, -9.81f, 0};
 std::map<PairKey, int> stepsSinceTouch;
 std::map<PairKey, Overlap> overlaps;
+std::map<PairKey, Tested> tested;  // in the last step
 
 PairKey KeyOf(const Collider& first, const Collider& second) {
   return std::minmax({first.Activation(), second.Activation()});
@@ -62,22 +71,44 @@ void NoteCollisions(const std::vector<Touch>& touches, Calls& calls) {
   std::erase_if(stepsSinceTouch, [](const auto& entry) { return entry.second >= kStepsToLeave; });
 }
 
+/// The exact test costs the most where a mesh has many triangles, and most things stand still from step to step.
+bool OverlapsNow(const PairKey& key, const ColliderProxy& first, const ColliderProxy& second,
+                 std::map<PairKey, Tested>& now) {
+  const Tested wanted{first.Shape(),     second.Shape(),   first.Position(),
+                      second.Position(), first.Rotation(), second.Rotation()};
+  const auto isWanted = [&](const Tested& earlier) {
+    return earlier.first == wanted.first && earlier.second == wanted.second &&
+           earlier.firstPosition == wanted.firstPosition && earlier.secondPosition == wanted.secondPosition &&
+           earlier.firstRotation == wanted.firstRotation && earlier.secondRotation == wanted.secondRotation;
+  };
+  const auto earlier = tested.find(key);
+  Tested& answer = now[key] = wanted;
+  answer.overlaps =
+      earlier != tested.end() && isWanted(earlier->second) ? earlier->second.overlaps : first.Overlaps(second);
+  return answer.overlaps;
+}
+
 std::map<PairKey, Overlap> FindOverlaps() {
   const std::vector<Collider*>& all = Collider::All();
   std::map<PairKey, Overlap> found;
-  if (std::ranges::none_of(all, &Collider::isTrigger)) return found;
+  std::map<PairKey, Tested> now;
+  if (std::ranges::none_of(all, &Collider::isTrigger)) {
+    tested.clear();
+    return found;
+  }
 
   std::vector<const ColliderProxy*> proxies;
   for (const Collider* collider : all) proxies.push_back(&collider->Proxy());
   for (size_t i = 0; i < all.size(); ++i) {
     if (!all[i]->isTrigger) continue;
     for (size_t j = 0; j < all.size(); ++j) {
-      if ((all[j]->isTrigger && j <= i) || !proxies[i]->Overlaps(*proxies[j])) continue;
-      if (all[i]->Meets(*all[j]) && BodyObjectOf(*all[i]) != BodyObjectOf(*all[j])) {
-        found[KeyOf(*all[i], *all[j])] = {all[i], all[j]};
-      }
+      if ((all[j]->isTrigger && j <= i) || !proxies[i]->MayOverlap(*proxies[j])) continue;
+      const PairKey key = KeyOf(*all[i], *all[j]);
+      if (!OverlapsNow(key, *proxies[i], *proxies[j], now)) continue;
+      if (all[i]->Meets(*all[j]) && BodyObjectOf(*all[i]) != BodyObjectOf(*all[j])) found[key] = {all[i], all[j]};
     }
   }
+  tested = std::move(now);
   return found;
 }
 

@@ -181,6 +181,23 @@ TEST_F(BodyTest, TriggersTellBothSidesWithoutAnyBody) {
   EXPECT_THAT(zoneSide->heard, IsEmpty());
 }
 
+// Boxes that still meet, so only the shapes themselves tell.
+TEST_F(BodyTest, ATriggerSeesAShapeChangeOrItselfMoveWhenTheBoxesStillMeet) {
+  const auto zone = Make(R"({"name": "Zone", "SphereCollider": {"isTrigger": true, "radius": 2}})");
+  const auto walker = Make(R"({"name": "Walker", "position": [1.8, 1.8], "MeshCollider": {"mesh": "Quad"}})");
+  const auto heard = zone->AddComponent<Witness>();
+  const auto heardAfter = [&](const std::function<void()>& change) {
+    change();
+    Steps(2);
+    return std::exchange(heard->heard, {});
+  };
+  EXPECT_THAT(heardAfter([] {}), ElementsAre("enter Walker"));
+  EXPECT_THAT(heardAfter([&] { walker->GetTransform()->SetLocalScale(Vec3(0.3f)); }), ElementsAre("exit Walker"));
+  EXPECT_THAT(heardAfter([&] { walker->GetTransform()->SetLocalScale(Vec3(1)); }), ElementsAre("enter Walker"));
+  EXPECT_THAT(heardAfter([&] { zone->GetTransform()->SetPosition({-0.3f, -0.3f, 0}); }), ElementsAre("exit Walker"));
+  EXPECT_THAT(heardAfter([] {}), IsEmpty());
+}
+
 TEST_F(BodyTest, AHingeKeepsItsAnchorAxisAndLimitsAndSpringsBack) {
   const auto sign = Body(R"({"position": [0, -2], "BoxCollider": {}, "Rigidbody": {"useGravity": false},
                              "HingeJoint": {"anchor": [0, 2], "limits": [-10, 40], "spring": 5, "damper": 4}})");
