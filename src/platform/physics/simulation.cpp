@@ -125,11 +125,13 @@ class Simulation {
     Solids earlierObstacles = std::exchange(obstacles, {}), earlierBodies = std::exchange(bodies, {});
     std::map<const Rigidbody*, std::vector<Collider*>> parts;
     for (Collider* collider : Collider::All()) {
-      if (collider->isTrigger || !collider->Proxy().Shape()) continue;
+      if (collider->isTrigger) continue;
+      const ColliderProxy& proxy = collider->Proxy();
+      if (!proxy.Shape()) continue;
       if (const Ref<Rigidbody> body = collider->AttachedBody(); body && body->IsDynamic()) {
         parts[body.Get()].push_back(collider);
       } else {
-        Keep(obstacles, earlierObstacles, collider->Activation()).ReadObstacle(*collider);
+        Keep(obstacles, earlierObstacles, collider->Activation()).ReadObstacle(*collider, proxy, body != nullptr);
       }
     }
     for (Rigidbody* body : dynamic) Keep(bodies, earlierBodies, body->Activation()).ReadBody(*body, parts[body]);

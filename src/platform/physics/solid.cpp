@@ -43,11 +43,10 @@ void Solid::SetShape(std::shared_ptr<btCollisionShape> value, bool dynamic) {
   world.addRigidBody(native.get());
 }
 
-void Solid::ReadObstacle(Collider& collider) {
-  const ColliderProxy& proxy = collider.Proxy();
+void Solid::ReadObstacle(Collider& collider, const ColliderProxy& proxy, bool onBody) {
   const btTransform pose = ToBullet(proxy.Position(), proxy.Rotation());
   btVector3 velocity(0, 0, 0), spin(0, 0, 0);
-  if (shape && collider.AttachedBody()) {
+  if (shape && onBody) {
     btTransformUtil::calculateVelocity(native->getWorldTransform(), pose, Time::kFixedDelta, velocity, spin);
   }
   native->setWorldTransform(pose);

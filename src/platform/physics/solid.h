@@ -13,6 +13,7 @@ class btRigidBody;
 inline namespace Engine {
 
 class Collider;
+class ColliderProxy;
 class Rigidbody;
 
 /// One rigid thing in the simulation: a dynamic body with its colliders, or a single collider that physics does not
@@ -22,7 +23,9 @@ class Solid {
   explicit Solid(btDynamicsWorld& world);
   ~Solid();
 
-  void ReadObstacle(Collider& collider);
+  /// The proxy is the collider's, brought up to date for this step. One on a body that is not dynamic is given the
+  /// velocity that takes it to its new place.
+  void ReadObstacle(Collider& collider, const ColliderProxy& proxy, bool onBody);
   void ReadBody(Rigidbody& body, std::span<Collider* const> colliders);
   void WriteBody(Rigidbody& body) const;
 
