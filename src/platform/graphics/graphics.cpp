@@ -64,6 +64,7 @@ void RenderFrame(bool draw) {
     DrawPasses(false);
     DrawScreen();
     ReleaseDeletedTextures();
+    Painter::EndFrame();
   }
   for (const Ref<FramePass>& pass : PassesInOrder()) {
     if (pass) pass->AfterPass();

@@ -99,6 +99,13 @@ void Painter::BeginFrame() {
   waitingTriangles = std::max(waitingTriangles, kTrianglesPerHandOver - kTrianglesToFirstHandOver);
 }
 
+void Painter::EndFrame() {
+  FlushCurrent();
+  waitingTriangles = 0;
+  waitingPixels = 0;
+  glFlush();
+}
+
 Int2 Painter::Size() const { return target ? target->Size() : Screen::Size(); }
 
 void Painter::Activate() {

@@ -49,6 +49,8 @@ class Painter final {
   static std::uint64_t DrawCalls();
   /// Called as a frame's drawing begins.
   static void BeginFrame();
+  /// Called once all of a frame is drawn: hands the rest over, so that the colouring goes on while the frame ends.
+  static void EndFrame();
 
   /// In pixels.
   Int2 Size() const;

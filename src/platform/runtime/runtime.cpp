@@ -122,11 +122,11 @@ void Runtime::Step(double seconds, Drawing drawing) {
   Lifecycle::RunLateUpdates();
   Lifecycle::RunStartHooks();
 
-  Audio::Update(seconds);
-
   Canvas::LayOutAll();
 
   Graphics::RenderFrame(drawing == Drawing::Draw);
+  // The sound does not change the picture, so it is seen to while the renderer finishes colouring the frame.
+  Audio::Update(seconds);
 
   Tasks::Resume(TaskPhase::EndOfFrame);
 

@@ -19,6 +19,9 @@ struct Sentence {
 
 std::map<Order, Component*> awaitingStart;
 std::map<Order, Component*> updating;
+/// The components of `updating` in its order, listed anew only once it has changed: the hooks run three times a frame.
+std::vector<Component*> running;
+bool runningIsStale = false;
 std::vector<Sentence> doomedObjects;
 std::vector<Ref<Component>> doomedComponents;
 
@@ -60,6 +63,7 @@ void Lifecycle::Synchronise(Component& component) {
   const bool live = component.stage == Created && component.enabled && mayRun();
   if (std::exchange(component.live, live) == live) return;
   auto& list = component.started ? updating : awaitingStart;
+  if (component.started) runningIsStale = true;
   if (live) {
     if (&component != component.object->transform) list.emplace(component.order, &component);
     Guarded([&] { component.OnEnabled(); });
@@ -73,15 +77,19 @@ void Lifecycle::RunStartHooks() {
   while (!awaitingStart.empty()) {
     Component& component = *awaitingStart.begin()->second;
     updating.insert(awaitingStart.extract(awaitingStart.begin()));
+    runningIsStale = true;
     component.started = true;
     Guarded([&] { component.Start(); });
   }
 }
 
 void Lifecycle::RunOnStarted(void (Component::*hook)()) {
-  std::vector<Component*> snapshot;
-  snapshot.reserve(updating.size());
-  for (const auto& entry : updating) snapshot.push_back(entry.second);
+  if (std::exchange(runningIsStale, false)) {
+    running.clear();
+    for (const auto& entry : updating) running.push_back(entry.second);
+  }
+  // A component that a hook starts joins in from the next round; one that a hook stops is passed over at once.
+  const std::vector<Component*> snapshot = running;
   for (Component* component : snapshot) {
     if (component->live) Guarded([&] { (component->*hook)(); });
   }

@@ -50,6 +50,22 @@ struct Worker final : Component {
   void Ring() { calls.push_back("ring"); }
 };
 
+/// Switches two others on its first update, before they have theirs.
+struct Switcher final : Component {
+  static void Describe(Schema<Switcher>& schema) {
+    schema.Priority(-1);
+    schema.Field("wakes", &Switcher::wakes);
+    schema.Field("stops", &Switcher::stops);
+  }
+  void Update() override {
+    if (std::exchange(done, true)) return;
+    wakes->SetEnabled(true);
+    stops->SetEnabled(false);
+  }
+  Ref<Probe> wakes, stops;
+  bool done = false;
+};
+
 /// Notes the hooks that a `Probe` leaves out.
 struct FullProbe final : Probe {
   static void Describe(Schema<FullProbe>& schema) {}
@@ -93,7 +109,7 @@ Task Count(std::string name, int frames) {
 
 class LifecycleTest : public EngineTest {
  protected:
-  LifecycleTest() { Types().Add<Probe, EarlyProbe, FullProbe, Worker, HeavyHolder>(); }
+  LifecycleTest() { Types().Add<Probe, EarlyProbe, FullProbe, Worker, HeavyHolder, Switcher>(); }
 
   static Ref<Worker> MakeWorker() { return SceneObject::Create("Worker")->AddComponent<Worker>(); }
 };
@@ -118,6 +134,23 @@ TEST_F(LifecycleTest, HooksRunInFileOrderUnderPriorityAndWaitForActivation) {
   Frames();
   EXPECT_THAT(TakeCalls(), ElementsAre("early destroyed", "a enabled", "asleep created", "asleep enabled",
                                        "asleep start", "a update", "asleep update"));
+}
+
+TEST_F(LifecycleTest, WhatAnUpdateSwitchesOnUpdatesFromTheNextFrameAndWhatItSwitchesOffAtOnce) {
+  const auto root = Make(R"({"name": "root", "children": [
+      {"name": "woken", "Probe": {}}, {"name": "stopped", "Probe": {}}]})");
+  const Ref<Probe> woken = root->FindChild("woken")->GetComponent<Probe>();
+  const Ref<Probe> stopped = root->FindChild("stopped")->GetComponent<Probe>();
+  Frames();
+  woken->SetEnabled(false);
+  const auto switcher = root->AddComponent<Switcher>();
+  switcher->wakes = woken;
+  switcher->stops = stopped;
+  TakeCalls();
+  Frames();
+  EXPECT_THAT(TakeCalls(), ElementsAre("woken enabled", "stopped disabled"));
+  Frames();
+  EXPECT_THAT(TakeCalls(), ElementsAre("woken update"));
 }
 
 TEST_F(LifecycleTest, AFrameKeepsItsOrder) {
