@@ -1,3 +1,4 @@
+#include <array>
 #include <fstream>
 
 #include "benchmarks.h"
@@ -64,17 +65,25 @@ void MeasureMemory(std::string_view what, const std::filesystem::path& profile) 
     app.GoHome();
     Report("  and while the menu loads behind it:", Megabytes("VmHWM:"), 450);
   } else {
-    double afterFive = 0;
+    // What is resident between rounds shows a leak, and the peak a scene that takes more each time it is built.
+    struct Figure {
+      std::string_view field, label;
+      double afterFive = 0;
+    };
+    std::array figures{Figure{"VmRSS:", "Memory after 5 and 50 rounds:"}, Figure{"VmHWM:", "  its peak by then:"}};
     for (int round = 1; round <= 50; ++round) {
       Colour(app);
       VisitCarnival(app);
       app.GoHome();
       Draw(app);
-      if (round == 5) afterFive = Megabytes("VmRSS:");
+      if (round != 5) continue;
+      for (Figure& figure : figures) figure.afterFive = Megabytes(figure.field);
     }
-    const double afterFifty = Megabytes("VmRSS:");
-    const double growth = 100 * (afterFifty / afterFive - 1);
-    fmt::print("{:40}{:4.0f} MB, {:.0f} MB: {:+.1f} % (within 5){}\n", "Memory after 5 and 50 rounds:", afterFive,
-               afterFifty, growth, std::abs(growth) > 5 ? "  MISSED" : "");
+    for (const Figure& figure : figures) {
+      const double afterFifty = Megabytes(figure.field);
+      const double growth = 100 * (afterFifty / figure.afterFive - 1);
+      fmt::print("{:40}{:4.0f} MB, {:.0f} MB: {:+.1f} % (within 5){}\n", figure.label, figure.afterFive, afterFifty,
+                 growth, std::abs(growth) > 5 ? "  MISSED" : "");
+    }
   }
 }

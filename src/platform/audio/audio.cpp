@@ -38,7 +38,7 @@ State& Current() {
 
 bool IsDue(const Voice& voice) { return voice.StartFrame() <= Current().output.FramesMixed(); }
 
-void MixWithoutDevice(double seconds) {
+void MixSilently(double seconds) {
   state->secondsWithoutDevice += state->stepped ? seconds : std::min(seconds, kLongestSilentMix);
   state->frameSamples.resize((std::llround(state->secondsWithoutDevice * kRate) - state->output.FramesMixed()) * 2);
   std::erase_if(state->unannounced, [](const Shared<Voice>& voice) { return !voice->IsPlaying(); });
@@ -96,7 +96,10 @@ void Update(double realSeconds) {
   const float volume = state->muted ? 0 : state->listenerVolume;
   for (Playback& playback : state->playbacks) playback.Steer(volume, state->defaultOutput);
   state->output.Add(std::exchange(state->newVoices, {}));
-  if (!state->output.HasDevice()) MixWithoutDevice(realSeconds);
+}
+
+void MixWithoutDevice(double realSeconds) {
+  if (!state->output.HasDevice()) MixSilently(realSeconds);
 }
 
 void Stop() { state.reset(); }

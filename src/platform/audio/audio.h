@@ -36,10 +36,13 @@ std::span<const float> FrameSamples();
 
 // For the frame loop.
 
-/// On the stepped clock no device is opened. Without one, `Update` does the mixing and nothing is heard.
+/// On the stepped clock no device is opened. Without one, `MixWithoutDevice` does the mixing and nothing is heard.
 /// While the app is paused, the device and with it the clock stand still.
 void Start(bool stepped);
+/// Hands the frame's new voices to the mixer, and steers those that play.
 void Update(double realSeconds);
+/// Mixes the frame's sound on this thread when there is no device to do it on its own.
+void MixWithoutDevice(double realSeconds);
 void Stop();
 
 }  // namespace Audio

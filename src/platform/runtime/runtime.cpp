@@ -122,11 +122,14 @@ void Runtime::Step(double seconds, Drawing drawing) {
   Lifecycle::RunLateUpdates();
   Lifecycle::RunStartHooks();
 
+  Audio::Update(seconds);
+
   Canvas::LayOutAll();
 
   Graphics::RenderFrame(drawing == Drawing::Draw);
-  // The sound does not change the picture, so it is seen to while the renderer finishes colouring the frame.
-  Audio::Update(seconds);
+  // Where a device mixes on its own thread, that goes on beside the drawing. This thread does it only once the drawing
+  // has been handed over, while the renderer's threads colour it.
+  Audio::MixWithoutDevice(seconds);
 
   Tasks::Resume(TaskPhase::EndOfFrame);
 
