@@ -49,12 +49,7 @@ TEST_P(DamagedFilesTest, TheAppStaysUsableWhateverIsDamagedInItsProfile) {
           include go_home.steps
           include download_page.steps
           include go_home.steps
-          include open_browser.steps
-          until touchable Tabs/roadly
-            drag 1800,950 to 400,950 in 0.3 hold 0.2
-          end
-          tap Tabs/roadly
-          tap Pages/*racing_car_01
+          include open_racing_car.steps
           drag 700,400 to 1200,600
           tap Save
           tap StickerOverlay/Share

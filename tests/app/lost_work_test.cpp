@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Disk, LostWorkTest, testing::Values(kProcessStops, ENOS
 TEST_P(LostWorkTest, APainting) {
   Prove({.prepare =
              [&](int round) {
-               Play("include go_home.steps \n include open_pipkin.steps");
+               Play("include go_home.steps \n include open_racing_car.steps");
                Play(fmt::format("tap Colors/Swatch{} \n drag 700,{} to 1200,500 \n wait 2", 1 + round % 7,
                                 150 + 11 * round));
              },
@@ -231,8 +231,10 @@ TEST_P(LostWorkTest, APainting) {
                Play("tap Save \n wait 1");
                return FindObject("MorePages") && !FindObject("ErrorDialogView");
              },
-         .promised = {"pipkin_03_UserColor.jpg", "pipkin_03_UserComposite.jpg", "StickerManifest.xml"},
-         .reach = [](const ProfileContent&) { return "include open_pipkin.steps"; }});
+         // A page with a mirrored picture of its own, for the most files that a save writes.
+         .promised = {"racing_car_01_UserColor.jpg", "racing_car_01_UserComposite.jpg",
+                      "racing_car_01_UserCompositeCustomMirrored.jpg", "StickerManifest.xml"},
+         .reach = [](const ProfileContent&) { return "include open_racing_car.steps"; }});
 }
 
 TEST_P(LostWorkTest, APlayset) {
