@@ -2,6 +2,7 @@
 
 #include "colouring/page_assets.h"
 #include "colouring/screen/painting_ui_controller.h"
+#include "content/data/sticker_face.h"
 #include "content/data/user_images.h"
 #include "core/audio/audio_service_interface.h"
 #include "core/tutorial/tutorial.h"
@@ -110,18 +111,23 @@ void StickerUnlockedMenuController::SetMesh(const Data::StickerData& record) {
   renderer->Object()->SetLayer(meshContainer->Object()->Layer());
   meshContainer->SetMesh(tempsticker->GetTransform(), mesh->LocalBounds());
 
-  const Shared<Material> painted = Material::Create("Unlit/Texture");
-  for (const size_t slot : {kBackSlot, kFaceSlot}) renderer->SetMaterial(painted, slot);
-  StartTask(LoadImageForSticker(painted, Data::DataServiceExtensions::GetFullUserImagePath(
-                                             record.stickerID, Data::StickerImageType::UserComposite)));
+  const Shared<Material> back = Material::Create("Unlit/Texture"), face = Material::Create("Unlit/Texture");
+  renderer->SetMaterial(back, kBackSlot);
+  renderer->SetMaterial(face, kFaceSlot);
+  const Shared<Texture> figure = LoadPageAsset<Texture>(record, record.EmbeddedUIMaskPath());
+  StartTask(LoadImageForSticker(back, face, figure ? figure->Pixels() : Picture(),
+                                Data::DataServiceExtensions::GetFullUserImagePath(
+                                    record.stickerID, Data::StickerImageType::UserComposite)));
 }
 
-Task StickerUnlockedMenuController::LoadImageForSticker(Shared<Material> mat, std::string imagePath) {
+Task StickerUnlockedMenuController::LoadImageForSticker(Shared<Material> back, Shared<Material> face,
+                                                        Picture silhouette, std::string imagePath) {
   const WebRequest request = WebRequest::Get(Url::OfFile(imagePath));
   co_await request;
   Result<Picture> picture = Picture::Decode(request.Body());
   if (picture) {
-    mat->SetMainTexture(Texture::Create(std::move(*picture)));
+    face->SetMainTexture(Texture::Create(Data::StickerFace(*picture, silhouette)));
+    back->SetMainTexture(Texture::Create(std::move(*picture)));
   } else {
     Log::Error("{} {}", request.Succeeded() ? picture.Error() : request.Error(), request.Address());
   }

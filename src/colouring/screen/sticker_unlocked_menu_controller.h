@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/audio/audio_source_asset.h"
+#include "platform/graphics/picture.h"
 #include "platform/math/geometry.h"
 #include "ui/navigation/menu_controller.h"
 
@@ -61,7 +62,8 @@ class StickerUnlockedMenuController final : public Vantel::UI::Common::MenuContr
 
   void ChooseButtons(bool offerMenus);
   std::string ChooseVoiceLine() const;
-  Task LoadImageForSticker(Shared<Material> mat, std::string imagePath);
+  /// The back shows the whole page; the face shows it as far as the figure's rim, given by the silhouette.
+  Task LoadImageForSticker(Shared<Material> back, Shared<Material> face, Picture silhouette, std::string imagePath);
 
   Ref<PaintingUIController> canvasController;
   Ref<StickerUnlockedMeshController> meshContainer;  // on the layer that the overlay's camera draws

@@ -1,6 +1,7 @@
 #include "playset/stickers/sticker_factory.h"
 
 #include "content/data/data_service_interface.h"
+#include "content/data/sticker_face.h"
 #include "content/data/user_images.h"
 #include "content/packages/asset_manager_interface.h"
 #include "core/audio/audio_service_interface.h"
@@ -52,10 +53,15 @@ Shared<Mesh> LoadMesh(const Data::StickerData& record) {
   return assets->GetResource<Mesh>(package, record.meshPath());
 }
 
-Task LoadImageForSticker(Shared<Material> material, std::string imagePath) {
-  const auto load = RunInBackground([imagePath]() -> Result<Picture> {
+/// The silhouette of the figure keeps what the child gave the page around it off the sticker's rim.
+Task LoadImageForSticker(Shared<Material> material, std::string imagePath, std::string silhouettePath) {
+  const auto figure = Resources().LoadAsync<Texture>(std::move(silhouettePath));
+  const Shared<Texture>& silhouette = co_await figure;
+  const auto load = RunInBackground([imagePath, outline = silhouette ? silhouette->Pixels() : Picture()] {
     const Result<Bytes> file = Files::Read(imagePath);
-    return file ? Picture::Decode(*file) : Failure{file.Error()};
+    Result<Picture> picture = file ? Picture::Decode(*file) : Failure{file.Error()};
+    if (picture) picture = Data::StickerFace(std::move(*picture), outline);
+    return picture;
   });
   Result<Picture>& picture = co_await load;
   if (!picture) {
@@ -71,8 +77,8 @@ Task LoadImageForSticker(Shared<Material> material, std::string imagePath) {
 
 Shared<Material> MakeFace(const Data::StickerData& record, Data::StickerImageType kind) {
   const Shared<Material> face = Material::Create(unlitShaderID);
-  Data::RoutineRunner::Instance()->StartTask(
-      LoadImageForSticker(face, Data::DataServiceExtensions::GetFullUserImagePath(record.stickerID, kind)));
+  Data::RoutineRunner::Instance()->StartTask(LoadImageForSticker(
+      face, Data::DataServiceExtensions::GetFullUserImagePath(record.stickerID, kind), record.EmbeddedUIMaskPath()));
   return face;
 }
 
