@@ -87,11 +87,22 @@ TEST(StickerMeshes, AreClosedSlabsThatStandOnTheirPivotAndFaceTheCamera) {
     EXPECT_LT(glm::cross(b - a, data.positions[face[corner + 2]] - a).z, 0) << "clockwise from -z";
   }
 
-  // The face wears the figure with a narrow margin, the right way up.
+  // The rim is the slab's edge alone: its triangles reach from the front to the back.
+  const std::vector<std::uint32_t>& rim = data.subMeshes[0];
+  for (std::size_t corner = 0; corner < rim.size(); corner += 3) {
+    const auto [least, most] = std::minmax({data.positions[rim[corner]].z, data.positions[rim[corner + 1]].z,
+                                            data.positions[rim[corner + 2]].z});
+    EXPECT_TRUE(least < 0 && most > 0);
+  }
+
+  // The face wears the figure and the paper around it out to the edge, the right way up.
   Rect worn = Rect::Between(data.uvs[face[0]], data.uvs[face[0]]);
   for (const std::uint32_t vertex : face) worn = worn.Union(Rect::Between(data.uvs[vertex], data.uvs[vertex]));
-  EXPECT_LT(glm::distance(worn.Min() * float(kPageSize), Vec2(188, 112)), 3);
-  EXPECT_LT(glm::distance(worn.Max() * float(kPageSize), Vec2(712, 936)), 3);
+  const Vec2 least = worn.Min() * float(kPageSize), most = worn.Max() * float(kPageSize);
+  for (const float margin : {188 - least.x, 112 - least.y, most.x - 712, most.y - 936}) {
+    EXPECT_GT(margin, 8);
+    EXPECT_LT(margin, 25);
+  }
 }
 
 class Pages : public CompilerTest {

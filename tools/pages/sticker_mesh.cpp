@@ -12,8 +12,6 @@ constexpr float kThickness = 0.02f;  // units
 
 // In pixels of the page.
 constexpr float kStairHeight = 1;
-constexpr float kFaceMargin = 7;  // A face that ended on the outer line would cut it into jagged steps.
-constexpr float kFaceTolerance = 5;
 constexpr float kRimWidth = 20;
 constexpr float kNotchRadius = 14;  // The rim bridges narrower notches, as scissors would.
 constexpr float kRimTolerance = 5;
@@ -73,14 +71,12 @@ class SlabBuilder final {
 
 MeshData StickerMesh(const Picture& silhouette, float size) {
   const Shape figure = Shape::Covering(silhouette, kSolidAlpha).Simplified(kStairHeight);
-  const Shape face = figure.Grown(kFaceMargin).Simplified(kFaceTolerance);
   const float rimWidth = kRimWidth / size;  // A small figure's rim looks as wide as a large one's.
   const Shape slab =
       figure.Grown(rimWidth + kNotchRadius).WithoutHoles().Grown(-kNotchRadius).Simplified(kRimTolerance);
 
   SlabBuilder builder(slab.Box(), size, silhouette.Size());
-  builder.AddFront(kFace, face);
-  builder.AddFront(kRim, slab.Without(face));
+  builder.AddFront(kFace, slab);
   builder.AddBack(slab);
   for (const std::vector<Vec2>& outline : slab.Outlines()) builder.AddEdge(outline);
   return std::move(builder.mesh);
