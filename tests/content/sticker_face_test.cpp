@@ -1,4 +1,5 @@
 #include "content/data/sticker_face.h"
+
 #include "support/engine_test.h"
 
 using namespace Vantel::Data;

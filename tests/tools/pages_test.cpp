@@ -90,8 +90,8 @@ TEST(StickerMeshes, AreClosedSlabsThatStandOnTheirPivotAndFaceTheCamera) {
   // The rim is the slab's edge alone: its triangles reach from the front to the back.
   const std::vector<std::uint32_t>& rim = data.subMeshes[0];
   for (std::size_t corner = 0; corner < rim.size(); corner += 3) {
-    const auto [least, most] = std::minmax({data.positions[rim[corner]].z, data.positions[rim[corner + 1]].z,
-                                            data.positions[rim[corner + 2]].z});
+    const auto [least, most] = std::minmax(
+        {data.positions[rim[corner]].z, data.positions[rim[corner + 1]].z, data.positions[rim[corner + 2]].z});
     EXPECT_TRUE(least < 0 && most > 0);
   }
 

@@ -115,9 +115,9 @@ void StickerUnlockedMenuController::SetMesh(const Data::StickerData& record) {
   renderer->SetMaterial(back, kBackSlot);
   renderer->SetMaterial(face, kFaceSlot);
   const Shared<Texture> figure = LoadPageAsset<Texture>(record, record.EmbeddedUIMaskPath());
-  StartTask(LoadImageForSticker(back, face, figure ? figure->Pixels() : Picture(),
-                                Data::DataServiceExtensions::GetFullUserImagePath(
-                                    record.stickerID, Data::StickerImageType::UserComposite)));
+  StartTask(LoadImageForSticker(
+      back, face, figure ? figure->Pixels() : Picture(),
+      Data::DataServiceExtensions::GetFullUserImagePath(record.stickerID, Data::StickerImageType::UserComposite)));
 }
 
 Task StickerUnlockedMenuController::LoadImageForSticker(Shared<Material> back, Shared<Material> face,
