@@ -111,23 +111,21 @@ void StickerUnlockedMenuController::SetMesh(const Data::StickerData& record) {
   renderer->Object()->SetLayer(meshContainer->Object()->Layer());
   meshContainer->SetMesh(tempsticker->GetTransform(), mesh->LocalBounds());
 
-  const Shared<Material> back = Material::Create("Unlit/Texture"), face = Material::Create("Unlit/Texture");
-  renderer->SetMaterial(back, kBackSlot);
-  renderer->SetMaterial(face, kFaceSlot);
-  const Shared<Texture> figure = LoadPageAsset<Texture>(record, record.EmbeddedUIMaskPath());
+  const Shared<Material> painted = Material::Create("Unlit/Texture");
+  for (const size_t slot : {kBackSlot, kFaceSlot}) renderer->SetMaterial(painted, slot);
   StartTask(LoadImageForSticker(
-      back, face, figure ? figure->Pixels() : Picture(),
+      painted, LoadPageAsset<Texture>(record, record.EmbeddedUIMaskPath()),
       Data::DataServiceExtensions::GetFullUserImagePath(record.stickerID, Data::StickerImageType::UserComposite)));
 }
 
-Task StickerUnlockedMenuController::LoadImageForSticker(Shared<Material> back, Shared<Material> face,
-                                                        Picture silhouette, std::string imagePath) {
+Task StickerUnlockedMenuController::LoadImageForSticker(Shared<Material> mat, Shared<Texture> silhouette,
+                                                        std::string imagePath) {
   const WebRequest request = WebRequest::Get(Url::OfFile(imagePath));
   co_await request;
   Result<Picture> picture = Picture::Decode(request.Body());
   if (picture) {
-    face->SetMainTexture(Texture::Create(Data::StickerFace(*picture, silhouette)));
-    back->SetMainTexture(Texture::Create(std::move(*picture)));
+    mat->SetMainTexture(
+        Texture::Create(Data::StickerFace(std::move(*picture), silhouette ? silhouette->Pixels() : Picture())));
   } else {
     Log::Error("{} {}", request.Succeeded() ? picture.Error() : request.Error(), request.Address());
   }

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "core/audio/audio_source_asset.h"
-#include "platform/graphics/picture.h"
 #include "platform/math/geometry.h"
 #include "ui/navigation/menu_controller.h"
 
 inline namespace Engine {
 class Material;
 class ParticleSystem;
+class Texture;
 }  // namespace Engine
 
 namespace Vantel::Data {
@@ -62,8 +62,8 @@ class StickerUnlockedMenuController final : public Vantel::UI::Common::MenuContr
 
   void ChooseButtons(bool offerMenus);
   std::string ChooseVoiceLine() const;
-  /// The back shows the whole page; the face shows it as far as the figure's rim, given by the silhouette.
-  Task LoadImageForSticker(Shared<Material> back, Shared<Material> face, Picture silhouette, std::string imagePath);
+  /// The silhouette of the figure keeps what the child gave the page around it off the sticker's rim.
+  Task LoadImageForSticker(Shared<Material> mat, Shared<Texture> silhouette, std::string imagePath);
 
   Ref<PaintingUIController> canvasController;
   Ref<StickerUnlockedMeshController> meshContainer;  // on the layer that the overlay's camera draws

@@ -57,10 +57,10 @@ Shared<Mesh> LoadMesh(const Data::StickerData& record) {
 Task LoadImageForSticker(Shared<Material> material, std::string imagePath, std::string silhouettePath) {
   const auto figure = Resources().LoadAsync<Texture>(std::move(silhouettePath));
   const Shared<Texture>& silhouette = co_await figure;
-  const auto load = RunInBackground([imagePath, outline = silhouette ? silhouette->Pixels() : Picture()] {
+  const auto load = RunInBackground([imagePath, silhouette] {
     const Result<Bytes> file = Files::Read(imagePath);
     Result<Picture> picture = file ? Picture::Decode(*file) : Failure{file.Error()};
-    if (picture) picture = Data::StickerFace(std::move(*picture), outline);
+    if (picture && silhouette) picture = Data::StickerFace(std::move(*picture), silhouette->Pixels());
     return picture;
   });
   Result<Picture>& picture = co_await load;
