@@ -19,8 +19,27 @@ Source Own(zip_source_t* source) { return {source, zip_source_free}; }
 
 Source SourceOver(ByteView bytes) { return Own(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr)); }
 
+/// On its first open the library works out, unguarded, what a source must offer to be written. Two threads opening at
+/// once can see that half done and take a writable archive for a read-only one, so a first open of its own settles it
+/// before any other.
+void SettleFirstOpen() {
+  static const bool settled = [] {
+    const Source source = SourceOver({});
+    zip_error_t error;
+    zip_error_init(&error);
+    if (zip_t* archive = zip_open_from_source(source.get(), ZIP_TRUNCATE, &error)) {
+      zip_source_keep(source.get());
+      zip_discard(archive);
+    }
+    zip_error_fini(&error);
+    return true;
+  }();
+  (void)settled;
+}
+
 /// The archive takes a reference of its own to the source.
 Result<zip_t*> OpenArchive(const Source& source, int flags) {
+  SettleFirstOpen();
   if (!source) return Fail("The package cannot be opened");
   zip_error_t error;
   zip_error_init(&error);

@@ -1,4 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 #include "platform/storage/ciphers.h"
 #include "platform/storage/message_pack.h"
@@ -110,6 +115,33 @@ TEST(Package, KeepsItsOrderAndNeverGivesDamagedBytes) {
       EXPECT_EQ((*opened)->Read("z/first.scene").value_or(scene), scene) << index;
       EXPECT_EQ(AsText((*opened)->Read("a.png").value_or(ToBytes("pixels"))), "pixels") << index;
     }
+  }
+}
+
+// The tools make their packages on many threads from the start. Each test runs in a process of its own, and each child
+// here makes its first packages on eight threads at once.
+TEST(Package, IsMadeOnManyThreadsFromTheFirst) {
+  for (int round = 0; round < 200; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::atomic<bool> go = false;
+      std::atomic<int> failed = 0;
+      {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < 8; ++thread) {
+          threads.emplace_back([&] {
+            while (!go) std::this_thread::yield();
+            if (!Package::Encode({{"a.txt", ToBytes("a")}})) ++failed;
+          });
+        }
+        go = true;
+      }
+      _exit(failed);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
   }
 }
 
