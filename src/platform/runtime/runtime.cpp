@@ -12,6 +12,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/event_system.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/screen.h"
 #include "platform/graphics/window.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
@@ -97,6 +98,14 @@ void Runtime::Run() {
 }
 
 void Runtime::Step(double seconds, Drawing drawing) {
+  // A frame is drawn at the start of the step after the one that made it ready, so that this thread steps the world
+  // on while the renderer's threads colour it; the screen shows it at the end. A frame that is no longer as the last
+  // step left it, because a scene has come in, a component has yet to start or the window has another size, is drawn
+  // after this step instead.
+  const bool drawnFirst = drawing == Drawing::Draw && readyFor == Screen::Size() && !Lifecycle::AwaitsStart();
+  readyFor.reset();
+  if (drawnFirst) Graphics::RenderFrame(true);
+
   Time::BeginFrame(seconds, options.stepped ? seconds : kLongestFrame);
   Input::Feed::BeginFrame();
   Workers::Deliver(/*waitForAll=*/options.stepped);
@@ -126,7 +135,7 @@ void Runtime::Step(double seconds, Drawing drawing) {
 
   Canvas::LayOutAll();
 
-  Graphics::RenderFrame(drawing == Drawing::Draw);
+  if (!drawnFirst) Graphics::RenderFrame(drawing == Drawing::Draw);
   // Where a device mixes on its own thread, that goes on beside the drawing. This thread does it only once the drawing
   // has been handed over, while the renderer's threads colour it.
   Audio::MixWithoutDevice(seconds);
@@ -137,6 +146,7 @@ void Runtime::Step(double seconds, Drawing drawing) {
 
   Lifecycle::DestroyDoomed();
   Scenes::RunRequestedLoads(&ReleaseMemory);
+  if (drawing == Drawing::Draw) readyFor = Screen::Size();
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,13 +37,15 @@ class Runtime final {
 
   /// Runs frames on the real clock until the app quits.
   void Run();
-  /// Runs one frame that stands for `seconds`. Skipping the drawing changes nothing but the screen's pixels.
+  /// Runs one frame that stands for `seconds`. Skipping the drawing changes nothing but the screen's pixels. The screen
+  /// shows the world as the step before left it, or as this one leaves it where that was not ready to be drawn.
   void Step(double seconds = kFrameTime, Drawing drawing = Drawing::Draw);
 
  private:
   explicit Runtime(RuntimeOptions options) : options(std::move(options)) {}
 
   RuntimeOptions options;
+  std::optional<Int2> readyFor;  // the screen size for which the last step left a frame ready to be drawn
 };
 
 }  // namespace Engine

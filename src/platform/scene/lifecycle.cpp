@@ -83,6 +83,8 @@ void Lifecycle::RunStartHooks() {
   }
 }
 
+bool Lifecycle::AwaitsStart() { return !awaitingStart.empty(); }
+
 void Lifecycle::RunOnStarted(void (Component::*hook)()) {
   if (std::exchange(runningIsStale, false)) {
     running.clear();

@@ -17,6 +17,8 @@ class Lifecycle {
   static void Synchronise(Component& component);
 
   static void RunStartHooks();
+  /// Whether a live component has yet to start.
+  static bool AwaitsStart();
   static void RunFixedUpdates();
   static void RunUpdates();
   static void RunLateUpdates();
