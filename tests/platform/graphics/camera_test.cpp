@@ -1,5 +1,7 @@
 #include "platform/graphics/camera.h"
 
+#include <GLES3/gl3.h>
+
 #include "platform/graphics/cutout.h"
 #include "platform/graphics/material.h"
 #include "platform/graphics/mesh.h"
@@ -8,14 +10,36 @@
 #include "platform/graphics/screen.h"
 #include "platform/graphics/texture.h"
 #include "platform/graphics/window.h"
+#include "platform/scene/schema.h"
 #include "support/pixel_test.h"
 
 namespace {
+
+/// Turns its cut-out red as it starts, and then green, blue and red again on its updates.
+struct Recolouring final : Component {
+  static void Describe(Schema<Recolouring>&) {}
+  void Start() override { GetComponent<Cutout>()->color = *Color::Parse("#ff0000"); }
+  void Update() override {
+    static constexpr std::array kColours{"#00ff00", "#0000ff", "#ff0000"};
+    GetComponent<Cutout>()->color = *Color::Parse(kColours[updates++ % kColours.size()]);
+  }
+  size_t updates = 0;
+};
+
+/// What the last frame left on the screen, where `PixelTest::Shown` draws anew.
+Pixel OnScreen(int x, int y) {
+  const Rect area = Window::ScreenArea();
+  Pixel pixel;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadPixels(area.x + x, area.y + y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+  return pixel;
+}
 
 class CameraTest : public PixelTest {
  protected:
   void SetUp() override {
     PixelTest::SetUp();
+    Types().Add<Recolouring>();
     AddPicture("Square", Picture(400, 400, Pixel::From(kWhite)));
     camera = MakeFlatCamera()->GetComponent<Camera>();
   }
@@ -229,6 +253,19 @@ TEST_F(CameraTest, ASecondCameraDrawsItsLayerIntoATargetOrOverTheFirst) {
       ->OwnMaterial()
       ->SetMainTexture(second->target);
   EXPECT_THAT(Shown(7, 0), IsColor("#ff0000"));
+}
+
+TEST_F(CameraTest, TheScreenIsAFrameBehindTheWorldButShowsNothingUnstarted) {
+  DrawFrame();
+  Square("#ffffff")->Object()->AddComponent<Recolouring>();
+  DrawFrame();
+  EXPECT_THAT(OnScreen(100, 50), IsColor("#00ff00")) << "a component that had yet to start waits for its first step";
+  DrawFrame();
+  EXPECT_THAT(OnScreen(100, 50), IsColor("#00ff00"));
+  EXPECT_THAT(Shown(0, 0), IsColor("#0000ff"));
+  runtime->Step(Runtime::kFrameTime, Runtime::Drawing::Skip);
+  DrawFrame();
+  EXPECT_THAT(OnScreen(100, 50), IsColor("#00ff00")) << "after a step that was not drawn, the step draws its own";
 }
 
 TEST_F(CameraTest, ReportsAreTheSameWhetherOrNotFramesAreDrawn) {
