@@ -37,7 +37,7 @@ std::vector<std::uint32_t> batchIndices;
 constexpr size_t kTrianglesPerHandOver = 8000;
 constexpr float kPixelsPerHandOver = 1920 * 1080;
 // Its other threads wait idle while a frame begins, so the first hand-over comes sooner.
-constexpr size_t kTrianglesToFirstHandOver = 1000;
+constexpr size_t kTrianglesToFirstHandOver = 300;
 size_t waitingTriangles = 0;
 float waitingPixels = 0;
 float batchPixels = 0;  // that the batch in the making covers, roughly
