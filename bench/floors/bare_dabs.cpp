@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "bare_gl.h"
+
 namespace {
 
 /// What the brush's shader reads of a corner: where it is, its two sets of texture coordinates and its colour.
@@ -25,15 +27,6 @@ constexpr std::array<float, 16> kViewProjection{2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1e
 constexpr std::array<float, 16> kIdentity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 constexpr std::array<float, 4> kWhole{1, 1, 0, 0};  // a texture's placement: its scale, and no offset
 constexpr std::array<float, 4> kWhite{1, 1, 1, 1};
-
-void Attach(GLuint program, GLenum kind, const std::string& source) {
-  const GLuint shader = glCreateShader(kind);
-  const char* text = source.c_str();
-  glShaderSource(shader, 1, &text, nullptr);
-  glCompileShader(shader);
-  glAttachShader(program, shader);
-  glDeleteShader(shader);
-}
 
 void Describe(GLuint location, GLint size, size_t offset) {
   glEnableVertexAttribArray(location);
@@ -56,8 +49,8 @@ BareDabs::BareDabs(const std::string& vertexShader, const std::string& fragmentS
                    unsigned brushTexture, unsigned canvasTexture, int canvasSide)
     : brush(brushTexture), side(canvasSide), indexCount(static_cast<int>(quads.size() * kQuadTriangles.size())) {
   program = glCreateProgram();
-  Attach(program, GL_VERTEX_SHADER, vertexShader);
-  Attach(program, GL_FRAGMENT_SHADER, fragmentShader);
+  AttachShader(program, GL_VERTEX_SHADER, vertexShader.c_str());
+  AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader.c_str());
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);

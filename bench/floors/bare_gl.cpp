@@ -26,14 +26,15 @@ in vec2 uv;
 out vec4 color;
 void main() { color = texture(picture, uv); })";
 
-void Attach(GLuint program, GLenum kind, const char* source) {
+}  // namespace
+
+void AttachShader(GLuint program, GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
+  glDeleteShader(shader);
 }
-
-}  // namespace
 
 BareGl::BareGl() {
   if (!SDL_GetCurrentVideoDriver() && SDL_VideoInit("offscreen") != 0) throw std::runtime_error(SDL_GetError());
@@ -49,8 +50,8 @@ BareGl::BareGl() {
   if (!context) throw std::runtime_error(SDL_GetError());
 
   const GLuint program = glCreateProgram();
-  Attach(program, GL_VERTEX_SHADER, kVertexShader);
-  Attach(program, GL_FRAGMENT_SHADER, kFragmentShader);
+  AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
+  AttachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
   glLinkProgram(program);
   glUseProgram(program);
 

@@ -2,6 +2,9 @@
 
 struct SDL_Window;
 
+/// Compiles a shader of that kind (an OpenGL enum) and attaches it to the program.
+void AttachShader(unsigned program, unsigned kind, const char* source);
+
 /// A window of 1920 x 1080 with nothing but the libraries in it. While it lives, its context is the current one.
 class BareGl final {
  public:
