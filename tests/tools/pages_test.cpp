@@ -87,13 +87,14 @@ TEST(StickerMeshes, AreClosedSlabsThatStandOnTheirPivotAndFaceTheCamera) {
     EXPECT_LT(glm::cross(b - a, data.positions[face[corner + 2]] - a).z, 0) << "clockwise from -z";
   }
 
-  // The rim is the slab's edge alone: its triangles reach from the front to the back.
+  // The rim is the slab's edge alone: its triangles reach from the front to the back, and wear the page's corner.
   const std::vector<std::uint32_t>& rim = data.subMeshes[0];
   for (std::size_t corner = 0; corner < rim.size(); corner += 3) {
     const auto [least, most] = std::minmax(
         {data.positions[rim[corner]].z, data.positions[rim[corner + 1]].z, data.positions[rim[corner + 2]].z});
     EXPECT_TRUE(least < 0 && most > 0);
   }
+  EXPECT_THAT(rim, testing::Each(testing::ResultOf([&](std::uint32_t vertex) { return data.uvs[vertex]; }, Vec2())));
 
   // The face wears the figure and the paper around it out to the edge, the right way up.
   Rect worn = Rect::Between(data.uvs[face[0]], data.uvs[face[0]]);

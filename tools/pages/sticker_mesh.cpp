@@ -1,6 +1,7 @@
 #include "pages/sticker_mesh.h"
 
 #include <map>
+#include <optional>
 
 #include "pages/shape.h"
 
@@ -33,11 +34,13 @@ class SlabBuilder final {
     AddFlat(kBack, corners, 1);
   }
 
+  /// The edge wears the page's corner, which is paper, so that it can be drawn with the face's material: the renderer
+  /// draws two parts in a row far sooner when they share a picture.
   void AddEdge(const std::vector<Vec2>& outline) {
     const std::uint32_t first = mesh.positions.size();
     const std::uint32_t count = outline.size() - 1;
     for (std::uint32_t index = 0; index < count; ++index) {
-      const std::uint32_t front = AddVertex(outline[index], -1), back = AddVertex(outline[index], 1);
+      const std::uint32_t front = AddVertex(outline[index], -1, Vec2()), back = AddVertex(outline[index], 1, Vec2());
       const std::uint32_t nextFront = first + 2 * ((index + 1) % count), nextBack = nextFront + 1;
       mesh.subMeshes[kRim].insert(mesh.subMeshes[kRim].end(), {front, back, nextBack, front, nextBack, nextFront});
     }
@@ -47,9 +50,9 @@ class SlabBuilder final {
 
  private:
   /// `side` is -1 for the front and 1 for the back.
-  std::uint32_t AddVertex(Vec2 place, float side) {
+  std::uint32_t AddVertex(Vec2 place, float side, std::optional<Vec2> uv = std::nullopt) {
     mesh.positions.emplace_back((place - pivot) / pixelsPerUnit, side * kThickness / 2);
-    mesh.uvs.push_back(place / pageSize);
+    mesh.uvs.push_back(uv.value_or(place / pageSize));
     return mesh.positions.size() - 1;
   }
 

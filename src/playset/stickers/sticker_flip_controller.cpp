@@ -27,7 +27,9 @@ void StickerFlipController::SetFacingDirection(Data::StickerFacing newDirection)
 
 void StickerFlipController::SetStickerFrontMaterial(bool isMirrored) {
   const Shared<Material>& face = isMirrored && customMirroredMaterial ? customMirroredMaterial : stickerMaterial;
-  sticker.RendererObject()->GetComponent<Renderer>()->SetMaterial(face, kFaceSlot);
+  const Ref<Renderer> renderer = sticker.RendererObject()->GetComponent<Renderer>();
+  renderer->SetMaterial(face, kFaceSlot);
+  renderer->SetMaterial(face, kEdgeSlot);
 }
 
 }  // namespace Vantel::Playset

@@ -14,8 +14,8 @@ class StickerController;
 /// Turns a sticker to face left or right by mirroring it, with all that stands on it.
 class StickerFlipController final {
  public:
-  /// The material slot of the painting.
-  static constexpr size_t kFaceSlot = 2;
+  /// The material slots of the painting, and of the edge, which wears the paper of its corner.
+  static constexpr size_t kFaceSlot = 2, kEdgeSlot = 0;
 
   StickerFlipController(StickerController& sticker, Shared<Material> stickerMaterial,
                         Shared<Material> customMirroredMaterial);
