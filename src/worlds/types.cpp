@@ -1,5 +1,9 @@
 #include "worlds/types.h"
 
 #include "worlds/carnival/carnival_types.h"
+#include "worlds/kit/kit_types.h"
 
-void AddWorldTypes(TypeList& types) { AddCarnivalTypes(types); }
+void AddWorldTypes(TypeList& types) {
+  AddKitTypes(types);
+  AddCarnivalTypes(types);
+}

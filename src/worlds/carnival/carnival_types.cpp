@@ -11,7 +11,6 @@
 
 void AddCarnivalTypes(TypeList& types) {
   using namespace Vantel::Playset::BrambelCarnival;
-  types.Add<PlaneTouchDrag, ObjectPool, PooledObject>();
   types.Add<GushwellWaterPistol, GushwellGameManager, GushwellDuck, GushwellPrize, GushwellLights>();
   types.Add<OrbquestBlaster, OrbquestDart, OrbquestTarget, ConveyorBeltController, OrbquestLightBase>();
   types.Add<PrizePin, SeaLionPrize, WallSlotScaler, BaseOrbquestPrize>();

@@ -2,7 +2,7 @@
 
 #include "platform/graphics/renderer.h"
 #include "worlds/carnival/gallery/dart.h"
-#include "worlds/carnival/plane_touch_drag.h"
+#include "worlds/kit/plane_touch_drag.h"
 
 namespace Vantel::UI::Playset {
 class PlaysetCanvasController;

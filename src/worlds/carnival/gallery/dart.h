@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/physics/contacts.h"
-#include "worlds/carnival/object_pool.h"
+#include "worlds/kit/object_pool.h"
 
 namespace Vantel::Playset::BrambelCarnival {
 

@@ -11,7 +11,7 @@
 #include "playset/interactables/slot_interactable.h"
 #include "playset/scene/camera_controller.h"
 #include "playset/stickers/sticker_controller.h"
-#include "worlds/carnival/lane/shadow_follower.h"
+#include "worlds/kit/shadow_follower.h"
 
 namespace Vantel::Playset::BrambelCarnival::SkitterBall {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/particles/line_renderer.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/physics.h"
-#include "worlds/carnival/plane_touch_drag.h"
+#include "worlds/kit/plane_touch_drag.h"
 
 namespace Vantel::Playset::BrambelCarnival {
 

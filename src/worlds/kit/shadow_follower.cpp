@@ -1,4 +1,4 @@
-#include "worlds/carnival/lane/shadow_follower.h"
+#include "worlds/kit/shadow_follower.h"
 
 #include "platform/scene/schema.h"
 #include "platform/scene/transform.h"

@@ -1,4 +1,4 @@
-#include "worlds/carnival/object_pool.h"
+#include "worlds/kit/object_pool.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "worlds/carnival/plane_touch_drag.h"
+#include "worlds/kit/plane_touch_drag.h"
 
 #include "core/services/service_container.h"
 #include "core/utils/utils.h"

@@ -1,0 +1,11 @@
+#include "worlds/kit/kit_types.h"
+
+#include "platform/scene/schema.h"
+#include "worlds/kit/object_pool.h"
+#include "worlds/kit/plane_touch_drag.h"
+#include "worlds/kit/shadow_follower.h"
+
+void AddKitTypes(TypeList& types) {
+  using namespace Vantel::Playset::BrambelCarnival;
+  types.Add<PlaneTouchDrag, ObjectPool, PooledObject, SkitterBall::ShadowFollower>();
+}
