@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # check_includes.sh FOLDER...: the folders of src/, lowest first. Fails when one includes a later one, or when a
-# library's header is used outside the .cpp files of the lowest.
+# library's header is used outside the .cpp files of the lowest, or when a folder of worlds/ includes another world.
+# VANTEL_SOURCES names another tree to check.
 set -uo pipefail
-cd "$(dirname "$0")/../src"
+cd "${VANTEL_SOURCES:-$(dirname "$0")/../src}"
 
 status=0
 refuse() {
@@ -25,5 +26,14 @@ while (($#)); do
   [[ -d $folder ]] || continue
   (($#)) && refuse "$folder may not include a higher folder" "^#include [\"<]($(IFS='|' && echo "$*"))/" "$folder"
   [[ $folder == "$lowest" ]] || refuse "reach libraries through $lowest" "^#include <($libraries)" "$folder"
+done
+# A world includes only itself, the kit and the folders below; the kit includes no world.
+shopt -s nullglob
+for world in worlds/*/; do
+  world=$(basename "$world")
+  others=$(find worlds -mindepth 1 -maxdepth 1 -type d ! -name "$world" ! -name kit -printf '%f|')
+  [[ -n $others ]] || continue
+  refuse "worlds/$world may include only itself, worlds/kit and the folders below" \
+    "^#include [\"<]worlds/(${others%|})/" "worlds/$world"
 done
 exit $status

@@ -59,5 +59,38 @@ TEST_F(Checking, ARuleSeesInactiveObjectsToo) {
   EXPECT_EQ(Build(), (folders.sources / "resources/Bad.scene").string() + ": 2 cameras");
 }
 
+TEST_F(Checking, AWorldNamesOnlyItsOwnAssetsAndTheSharedOnes) {
+  Source("catalogue.json", "{}");
+  Source("playsets.json", R"([{"id": "farm.Pack1.Playsets.farm", "template": "Farm/World", "image": "Farm/Art#dot"},
+                               {"id": "pond.Pack1.Playsets.pond", "template": "Pond/World", "image": "Pond/Art#dot"}])");
+  for (const char* art : {"resources/Shared.svg", "resources/Farm/Art.svg", "resources/Pond/Art.svg"})
+    Source(art, kDot);
+  Source("resources/Farm/World.prefab", R"({"Cutout": {"sprite": "Farm/Art#dot"}, "children": [
+    {"Cutout": {"sprite": "Shared#dot"}}, {"template": "Farm/Duck"}]})");
+  Source("resources/Farm/Duck.prefab", R"({"Cutout": {"sprite": "farm/art#dot"}})");
+  Source("resources/Pond/World.prefab", R"({"Cutout": {"sprite": "Pond/Art#dot"}})");
+  Source("resources/Scenes/Farm.scene", R"([{"template": "Farm/World"}, {"Cutout": {"sprite": "Shared#dot"}}])");
+  Source("resources/Menu/Chooser.prefab", R"({"children": [{"Cutout": {"sprite": "Farm/Art#dot"}},
+                                                            {"Cutout": {"sprite": "Pond/Art#dot"}}]})");
+  ASSERT_EQ(Build(), "");
+
+  const std::tuple<const char*, const char*, const char*> refused[] = {
+      {"resources/Farm/Pen.prefab", R"({"children": [{"template": "Pond/World"}]})",
+       "a file of the world \"farm\" names \"Pond/World\" of the world \"pond\""},
+      {"resources/Playset/Kit/Puff.prefab", R"({"Cutout": {"sprite": "Farm/Art#dot"}})",
+       "the kit names \"Farm/Art#dot\" of the world \"farm\""},
+      {"resources/Scenes/Both.scene", R"([{"template": "Farm/World"}, {"template": "Pond/World"}])",
+       "a scene names the assets of two worlds, \"Farm/World\" and \"Pond/World\""},
+      {"packages/playset_pond/Pond/Reeds.prefab", R"({"Cutout": {"sprite": "Farm/Art#dot"}})",
+       "a file of the world \"pond\" names \"Farm/Art#dot\" of the world \"farm\""},
+  };
+  for (const auto& [file, text, message] : refused) Source(file, text);
+  const std::string problems = Build();
+  for (const auto& [file, text, message] : refused) {
+    EXPECT_THAT(problems, HasSubstr((folders.sources / file).string() + ": " + message)) << file;
+  }
+  EXPECT_EQ(std::ranges::count(problems, '\n'), 3) << problems;
+}
+
 }  // namespace
 }  // namespace AssetCompiler

@@ -1,6 +1,7 @@
 #include "check/asset_check.h"
 
 #include "app/types.h"
+#include "content/data/manifests.h"
 #include "packages/packaging.h"
 #include "platform/assets/asset_source.h"
 #include "platform/base/strings.h"
@@ -32,6 +33,38 @@ class WithTinyPictures final : public AssetSource {
   Bytes pixel = Picture(1, 1).EncodePng();
 };
 
+/// The world whose folder holds the path, by the first folder of every playset record's template: "Carnival/Midway"
+/// and "Audio/Carnival/owl" are the carnival's. Empty for a path of no world.
+std::string WorldOf(std::string_view path, const std::set<std::string>& worlds) {
+  std::string folder = ToLower(path.substr(0, path.find('/')));
+  if (folder == "audio" && path.find('/') != path.npos) {
+    path.remove_prefix(folder.size() + 1);
+    folder = ToLower(path.substr(0, path.find('/')));
+  }
+  return path.find('/') != path.npos && worlds.contains(folder) ? folder : "";
+}
+
+std::set<std::string> WorldFolders() {
+  std::set<std::string> worlds;
+  for (const auto& playset : Vantel::Data::PlaysetManifest::LoadEmbedded().playsets) {
+    const std::string& path = playset->playsetTemplate;
+    if (path.find('/') != path.npos) worlds.insert(ToLower(path.substr(0, path.find('/'))));
+  }
+  return worlds;
+}
+
+/// Every text in the file that lies in a world's folder, with that world.
+void FindWorldNames(const Json& json, const std::set<std::string>& worlds, std::map<std::string, std::string>& named) {
+  if (json.IsText()) {
+    if (std::string world = WorldOf(json.AsText(), worlds); !world.empty())
+      named.emplace(std::move(world), json.AsText());
+  } else if (json.IsList()) {
+    for (const Json& item : json.AsList()) FindWorldNames(item, worlds, named);
+  } else if (json.IsObject()) {
+    for (const auto& [key, value] : json.AsObject()) FindWorldNames(value, worlds, named);
+  }
+}
+
 template <Asset T>
 bool Is(const Place& place) {
   return place.path.ends_with(T::kExtensions.front());
@@ -53,6 +86,7 @@ class Checker final {
     try {
       if (Is<SceneFile>(place)) ApplyRules(*Load<SceneFile>(place), place, source);
       if (Is<Template>(place)) ApplyRules(*Load<Template>(place), place, source);
+      if (Is<SceneFile>(place) || Is<Template>(place)) CheckWorldsApart(place, source);
       if (Is<DataAsset>(place)) Load<DataAsset>(place);
       if (Is<Material>(place)) Load<Material>(place);
       if (Is<Mesh>(place)) Load<Mesh>(place);
@@ -83,6 +117,27 @@ class Checker final {
     for (const std::string& fault : check.faults) problems.Add(source, fault);
   }
 
+  /// A world's file names no other world's assets, the kit's none, and a scene those of one world at most.
+  void CheckWorldsApart(const Place& place, const Path& source) {
+    if (source.extension() != ".prefab" && source.extension() != ".scene") return;
+    if (!worlds) worlds = WorldFolders();
+    std::map<std::string, std::string> named;
+    FindWorldNames(*Json::Parse(AsText(ReadFile(source))), *worlds, named);
+    const std::string own = WorldOf(place.path, *worlds);
+    named.erase(own);
+    if (named.empty()) return;
+    const auto& [world, text] = *named.begin();
+    if (!own.empty()) {
+      problems.Add(source,
+                   fmt::format("a file of the world \"{}\" names \"{}\" of the world \"{}\"", own, text, world));
+    } else if (place.path.starts_with("playset/kit/")) {
+      problems.Add(source, fmt::format("the kit names \"{}\" of the world \"{}\"", text, world));
+    } else if (Is<SceneFile>(place) && named.size() > 1) {
+      problems.Add(source, fmt::format("a scene names the assets of two worlds, \"{}\" and \"{}\"", text,
+                                       std::next(named.begin())->second));
+    }
+  }
+
   static void CheckSceneList() {
     for (const std::string& name : Scenes::Names()) {
       if (!Resources().Contains<SceneFile>("Scenes/" + name)) Refuse("there is no scene \"{}\"", name);
@@ -93,6 +148,7 @@ class Checker final {
   const std::vector<SceneRule>& rules;
   Problems& problems;
   std::map<std::string, Shared<AssetLibrary>> packages;
+  std::optional<std::set<std::string>> worlds;
 };
 
 /// The schemas are spread over the whole program, so here, unlike in a step, any new link counts as a change.
