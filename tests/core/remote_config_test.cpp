@@ -136,6 +136,14 @@ TEST_F(RemoteConfiguration, ABadDownloadLeavesValuesCopyAndTagAlone) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("twice")));
 }
 
+TEST_F(RemoteConfiguration, ADocumentLongerThanAnyConfigurationIsRefusedAsItArrives) {
+  Cache(1, "old");
+  Serve(Document(2, fmt::format("<!--{}-->", std::string(kLargestRemoteFileBytes, '.'))), "new");
+  EXPECT_EQ(Fetch()->TryGetValue<int>("Count"), 1);
+  EXPECT_EQ(Preferences::GetString(kETagKey), "old");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Refused the answer"), HasSubstr("longer than the 1048576 bytes")));
+}
+
 class DamagedRemoteConfiguration : public RemoteConfiguration, public testing::WithParamInterface<Damage> {
  protected:
   Bytes Spoilt(std::string_view text) { return Damaged(ToBytes(text), GetParam(), random); }

@@ -24,8 +24,8 @@ Task AssetBundleDownloadOperation::DownloadData(Delegate<const WebRequest&> onCo
   std::optional<std::string> failure;
   if (_webDownload->HasTimedOut()) {
     failure = kConnectionTimedOut;
-  } else if (!request.Succeeded()) {
-    failure = DescribeError(request);
+  } else if (!_webDownload->Succeeded()) {
+    failure = _webDownload->Error();
   } else if (writeLocal) {
     Log::Info("Saving Bundle to persistent storage: {}", localPath.string());
     const FilePath file = localPath / bundleInfo->FileName();
@@ -45,16 +45,24 @@ Task AssetBundleDownloadOperation::DownloadData(Delegate<const WebRequest&> onCo
 Task AssetBundleDownloadOperation::Attempt(Delegate<> onRetry) {
   for (;;) {
     const int version = bundleInfo->version;
-    _webDownload.emplace(Address());
+    _webDownload.emplace(Address(), Expected());
     co_await _webDownload->Follow(bundleInfo->downloadProgress);
     if (_webDownload->HasTimedOut()) co_return;
     // When a merge raised the version meanwhile, these bytes may be the old ones and must not pass for the new.
     if (bundleInfo->version == version) {
-      if (_webDownload->Request().Succeeded() || _retryCount == RETRY_DONWLOAD_COUNT) co_return;
+      if (_webDownload->Succeeded() || _retryCount == RETRY_DONWLOAD_COUNT) co_return;
       ++_retryCount;
+    } else {
+      announcedLength.reset();  // That was the old file's.
     }
     onRetry();
   }
+}
+
+ExpectedLength AssetBundleDownloadOperation::Expected() const {
+  if (announcedLength) return {*announcedLength, true};
+  if (!bundleInfo->hashAssetBundle.empty()) return {static_cast<std::uint64_t>(bundleInfo->size), true};
+  return {kLargestPackageBytes, false};
 }
 
 }  // namespace AssetBundles

@@ -23,12 +23,16 @@ class AssetBundleDownloadOperation final {
 
   const std::shared_ptr<AssetBundleInfo> bundleInfo;
   bool isProcessing = false;
+  /// The length that the server's HEAD gave, which the body must have. Without it, a record that carries a hash is
+  /// held to its size, and any other to the largest package.
+  std::optional<std::uint64_t> announcedLength;
 
  private:
   static constexpr int RETRY_DONWLOAD_COUNT = 2;
 
   /// Leaves the last attempt in `_webDownload`.
   Task Attempt(Delegate<> onRetry);
+  ExpectedLength Expected() const;
 
   std::optional<FileDownload> _webDownload;
   int _retryCount = 0;

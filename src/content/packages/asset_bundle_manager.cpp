@@ -64,7 +64,7 @@ void AssetBundleManager::ReadLocalTable() {
 
 Task AssetBundleManager::RefreshFromServer() {
   // A server that never answers must not hold up the next turn.
-  const RequestOptions options{.timeout = kRefreshPeriod};
+  const RequestOptions options{.timeout = kRefreshPeriod, .largestBody = kLargestVersionTableBytes};
   const WebRequest request =
       WebRequest::Get(Utility::GetAssetBundleServerURL(false) + Utility::AssetBundlesVersionFileName, options);
   co_await request;

@@ -88,19 +88,19 @@ Task AssetBundleManager::DownloadCurrentAssetBundle() {
   AssetBundleDownloadOperation operation(Utility::GetAssetBundleServerURL(false), request.Info, /*rawfile=*/false);
   Log::Warning("AssetBundle url: {}", operation.Address());
   SizeCheck size;
-  co_await size.Run(operation.Address());
+  co_await size.Run(operation.Address(), kLargestPackageBytes);
 
   if (size.verdict == Fits) {
+    operation.announcedLength = size.length;
     Task download =
         operation.DownloadData({this, [this](const WebRequest&) { OnDownloaded(); }},
                                {this, &AssetBundleManager::OnDownloadFailed}, {this, &AssetBundleManager::OnRetry},
                                /*writeLocal=*/true, Utility::GetLocalFolderPathSaveAssetBundle());
     co_await download;
-  } else if (size.verdict == NoLength || size.verdict == InvalidLength) {
-    ReportFailure(TakeCurrentRequest(AssetBundleState::NotDownloaded),
-                  size.verdict == NoLength ? kInvalidHeaderResponse : "invalid [Content-Length] header");
+  } else if (size.verdict == NoLength || size.verdict == InvalidLength || size.verdict == BeyondBound) {
+    ReportFailure(TakeCurrentRequest(AssetBundleState::NotDownloaded), size.Reason());
     ShowFailure(request, size.Dialog());
-    Log::Error("{}", size.verdict == NoLength ? kNoLengthMessage : kInvalidLengthMessage);
+    Log::Error("{}", size.LogLine());
   } else {
     if (size.verdict == TooLarge) {
       Log::Info("DownloadCurrentAssetBundle, DiskSapce Error, download size:{}, DiskSapce:{} Bytes", size.length,

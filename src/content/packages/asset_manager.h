@@ -74,7 +74,7 @@ class AssetManager final : public Quorrin::Core::Singleton<AssetManager>, public
   bool IsCurrentVideo(const std::string& videoTitle) const;
   void UpdateDownloadQueue();
   Task DownloadVideo();
-  Task FetchCurrentVideo();
+  Task FetchCurrentVideo(std::uint64_t length);
   void CompleteCurrentRequest();
   static void ClearPackageDownloads();
   Task DownloadVideoManifest();

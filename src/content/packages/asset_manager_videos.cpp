@@ -107,15 +107,15 @@ Task AssetManager::DownloadVideo() {
   }
 
   SizeCheck size;
-  co_await size.Run(_currentRequest->Entry.ServerAddress());
+  co_await size.Run(_currentRequest->Entry.ServerAddress(), kLargestVideoBytes);
   if (size.verdict == Fits) {
-    co_await FetchCurrentVideo();
+    co_await FetchCurrentVideo(size.length);
     co_return;
   }
 
-  if (size.verdict == NoLength || size.verdict == InvalidLength) {
-    Log::Error("{}", size.verdict == NoLength ? kNoLengthMessage : kInvalidLengthMessage);
-    ClearCurrentRequest(size.verdict == NoLength ? kInvalidHeaderResponse : kInvalidLengthMessage);
+  if (size.verdict == NoLength || size.verdict == InvalidLength || size.verdict == BeyondBound) {
+    Log::Error("{}", size.LogLine());
+    ClearCurrentRequest(size.verdict == InvalidLength ? kInvalidLengthMessage : size.Reason());
   } else if (size.verdict == TooLarge) {
     Log::Info("DownloadVideo, DiskSapce Error, download size:{}, DiskSapce:{} Bytes", size.length, size.freeSpace);
     ClearCurrentRequest(kInsufficientSpace);
@@ -128,19 +128,19 @@ Task AssetManager::DownloadVideo() {
   if (showsDialogs) ShowErrorDialog(size.Dialog());
 }
 
-Task AssetManager::FetchCurrentVideo() {
+Task AssetManager::FetchCurrentVideo(std::uint64_t length) {
   const bool showsDialogs = _currentRequest->ShowPopupErrors;
   // The path is fixed with the address, because the language can change during the download.
   const FilePath file = _currentRequest->Entry.GetPath();
-  FileDownload download(_currentRequest->Entry.ServerAddress());
+  FileDownload download(_currentRequest->Entry.ServerAddress(), {length, /*isExact=*/true});
   co_await download.Follow(_currentRequest->Progress);
 
   std::optional<std::string> failure;
   if (download.HasTimedOut()) {
     failure = showsDialogs ? kConnectionTimedOut : "Unknown Error";
     if (showsDialogs) ClearDownloadQueue();
-  } else if (!download.Request().Succeeded()) {
-    failure = DescribeError(download.Request());
+  } else if (!download.Succeeded()) {
+    failure = download.Error();
   } else {
     co_await download.Save(file, failure);
   }
@@ -186,7 +186,7 @@ void AssetManager::LoadVideoManifest() {
 }
 
 Task AssetManager::DownloadVideoManifest() {
-  const RequestOptions options{.timeout = kRefreshPeriod};
+  const RequestOptions options{.timeout = kRefreshPeriod, .largestBody = kLargestVideoManifestBytes};
   for (;;) {
     if (IsContentReachable()) {
       const WebRequest request =

@@ -24,7 +24,8 @@ std::string DescribeError(const WebRequest& request) {
   return request.Error() + " - " + (request.StatusLine().empty() ? "No status headers" : request.StatusLine());
 }
 
-Task SizeCheck::Run(std::string address) {
+Task SizeCheck::Run(std::string address, std::uint64_t largestLength) {
+  this->largestLength = largestLength;
   const WebRequest head = WebRequest::Head(address);
   for (float waited = 0; !head.IsDone(); waited += Time::Delta()) {
     if (waited > kTimeout) {
@@ -43,6 +44,10 @@ Task SizeCheck::Run(std::string address) {
     verdict = Verdict::NoLength;
   } else if (const std::optional<std::uint64_t> number = ParseNumber<std::uint64_t>(*header)) {
     length = *number;
+    if (length > largestLength) {
+      verdict = Verdict::BeyondBound;
+      co_return;
+    }
     freeSpace = Quorrin::Utils::FileSystemUtils::GetFreeDiskSpaceBytes();
     const bool fits = static_cast<float>(length) * kRoomPerByte <= static_cast<float>(freeSpace);
     verdict = fits ? Verdict::Fits : Verdict::TooLarge;
@@ -51,13 +56,31 @@ Task SizeCheck::Run(std::string address) {
   }
 }
 
+std::string SizeCheck::Reason() const {
+  if (verdict == Verdict::NoLength) return kInvalidHeaderResponse;
+  if (verdict == Verdict::InvalidLength) return "invalid [Content-Length] header";
+  return fmt::format("announced at {} bytes, more than the {} bytes that it may have", length, largestLength);
+}
+
+std::string SizeCheck::LogLine() const {
+  if (verdict == Verdict::NoLength) return kNoLengthMessage;
+  if (verdict == Verdict::InvalidLength) return kInvalidLengthMessage;
+  return "Refused head request: the file is " + Reason();
+}
+
 DialogString SizeCheck::Dialog() const {
   if (verdict == Verdict::TooLarge) return DialogString::ErrorInsufficientDiskSpace_Download;
   return verdict == Verdict::TimedOut ? DialogString::ErrorNoInternetConnection : DialogString::ErrorGenericDownload;
 }
 
-FileDownload::FileDownload(std::string address)
-    : request(std::make_shared<WebRequest>(WebRequest::Get(std::move(address)))) {}
+FileDownload::FileDownload(std::string address, ExpectedLength expected)
+    : request(std::make_shared<WebRequest>(WebRequest::Get(std::move(address), {.largestBody = expected.bytes}))),
+      expected(expected) {}
+
+std::string FileDownload::Error() const {
+  if (!request->Succeeded()) return DescribeError(*request);
+  return fmt::format("The download ended after {} of its {} bytes", request->Body().size(), expected.bytes);
+}
 
 Task FileDownload::Follow(float& progress) {
   std::uint64_t received = 0;
@@ -73,7 +96,7 @@ Task FileDownload::Follow(float& progress) {
     }
     co_await NextFrame();
   }
-  if (request->Succeeded()) progress = 1;
+  if (Succeeded()) progress = 1;
 }
 
 Task FileDownload::Save(FilePath file, std::optional<std::string>& failure) const {

@@ -25,6 +25,13 @@ constexpr char kInvalidLengthMessage[] = "Malformed head request: invalid [Conte
 /// Seconds between two looks at the server's version table or video manifest.
 constexpr double kRefreshPeriod = 3600;
 
+// What the content server may send. The longest of the catalogue's records is some 250 bytes, and its largest package
+// some 1.2 MB; a package is taken only at the length that its HEAD announced.
+constexpr std::uint64_t kLargestVersionTableBytes = std::uint64_t{1} << 20;
+constexpr std::uint64_t kLargestVideoManifestBytes = std::uint64_t{1} << 20;
+constexpr std::uint64_t kLargestPackageBytes = std::uint64_t{256} << 20;
+constexpr std::uint64_t kLargestVideoBytes = std::uint64_t{256} << 20;
+
 /// How the content can be reached. The app's own folder counts as Wi-Fi.
 Reachability ContentReachability();
 inline bool IsContentReachable() { return ContentReachability() != Reachability::None; }
@@ -34,11 +41,14 @@ using Quorrin::UI::ShowErrorDialog;
 /// The request's error and its status line.
 std::string DescribeError(const WebRequest& request);
 
-/// Asks the server for a file's length, and holds that against the free space.
+/// Asks the server for a file's length, and holds that against the free space and against the largest such file.
 struct SizeCheck {
-  enum class Verdict { Fits, TooLarge, NoLength, InvalidLength, Error, TimedOut };
+  enum class Verdict { Fits, TooLarge, NoLength, InvalidLength, BeyondBound, Error, TimedOut };
 
-  Task Run(std::string address);
+  Task Run(std::string address, std::uint64_t largestLength);
+  /// For `NoLength`, `InvalidLength` and `BeyondBound`: the request's failure, and the error line.
+  std::string Reason() const;
+  std::string LogLine() const;
   /// The dialog that goes with a verdict other than `Fits`.
   Quorrin::UI::DialogString Dialog() const;
 
@@ -46,12 +56,20 @@ struct SizeCheck {
   std::string error;  // for `Error` and `TimedOut`
   std::uint64_t length = 0;
   std::uint64_t freeSpace = 0;
+  std::uint64_t largestLength = 0;
 };
 
-/// One attempt to get a file, which is held in memory until it is saved.
+/// The length of a file to download: at most `bytes`, and with `isExact` no fewer.
+struct ExpectedLength {
+  std::uint64_t bytes = 0;
+  bool isExact = false;
+};
+
+/// One attempt to get a file, which is held in memory until it is saved. A body longer than expected is refused while
+/// it arrives.
 class FileDownload final {
  public:
-  explicit FileDownload(std::string address);
+  FileDownload(std::string address, ExpectedLength expected);
 
   /// Copies the progress each frame, until the request is done or has stood still for 30 seconds.
   Task Follow(float& progress);
@@ -59,10 +77,17 @@ class FileDownload final {
   Task Save(FilePath file, std::optional<std::string>& failure) const;
 
   bool HasTimedOut() const { return hasTimedOut; }
+  /// Done without an error, and as long as expected.
+  bool Succeeded() const { return request->Succeeded() && !IsShort(); }
+  /// The request's error and status line, or what the body lacks.
+  std::string Error() const;
   const WebRequest& Request() const { return *request; }
 
  private:
+  bool IsShort() const { return expected.isExact && request->Body().size() < expected.bytes; }
+
   std::shared_ptr<WebRequest> request;
+  ExpectedLength expected;
   bool hasTimedOut = false;
 };
 

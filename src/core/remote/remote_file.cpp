@@ -45,7 +45,7 @@ Task RemoteFile::Refresh(Check accepts) {
 
 Task RemoteFile::Request(Want want, std::optional<WebRequest>& answer) const {
   const bool wantsTag = want == Want::Tag;
-  const RequestOptions options{.timeout = kDownloadTimeout};
+  const RequestOptions options{.timeout = kDownloadTimeout, .largestBody = kLargestRemoteFileBytes};
   while (true) {
     answer = wantsTag ? WebRequest::Head(url, options) : WebRequest::Get(url, options);
     const WebRequest& request = *answer;

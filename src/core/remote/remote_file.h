@@ -8,6 +8,10 @@
 
 namespace Quorrin::Configuration::Remote {
 
+/// The most bytes that a remote file may have: the remote configurations and the content server's template files are
+/// lists of a few dozen short values.
+constexpr std::uint64_t kLargestRemoteFileBytes = std::uint64_t{1} << 20;
+
 /// The copy in the profile of one file on a server. It is downloaded again only when the server's entity tag differs
 /// from the one that was stored with it.
 class RemoteFile final {

@@ -14,6 +14,9 @@ namespace {
 
 using enum ESDKErrorCode;
 
+/// Of any answer of the partner's services: member records, news lists, notices, log and relay answers.
+constexpr std::uint64_t kLargestPartnerAnswerBytes = std::uint64_t{1} << 20;
+
 constexpr int kMembershipUpdatedText = 1333;
 constexpr int kPasswordSetText = 1335;
 
@@ -51,7 +54,7 @@ bool OzzetNetwork::CheckNetwork() { return Device::GetReachability() != Reachabi
 bool OzzetNetwork::Command(const std::string& url, const std::optional<Form>& form, Handler handler, bool showLoading) {
   if (url.empty() || !CheckNetwork()) return false;
   OzzetLoading::SetVisible(showLoading);
-  const RequestOptions options{.headers = cookieHeaders};
+  const RequestOptions options{.headers = cookieHeaders, .largestBody = kLargestPartnerAnswerBytes};
   Log::Info("Ozzet request: {}", url);
   StartTask(WaitForRequest(form ? WebRequest::Post(url, *form, options) : WebRequest::Get(url, options), handler));
   return true;

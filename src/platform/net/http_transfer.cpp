@@ -71,7 +71,13 @@ class HttpTransfer final : public Transfer {
       Break(curl_multi_strerror(fault));
     } else if (const CURLMsg* outcome = curl_multi_info_read(session.get(), &remaining)) {
       const CURLcode result = outcome->data.result;
-      result == CURLE_OK ? Complete() : Break(detail[0] ? detail.data() : curl_easy_strerror(result));
+      if (result == CURLE_OK) {
+        Complete();
+      } else if (!refusal.empty()) {
+        Refuse(refusal);
+      } else {
+        Break(detail[0] ? detail.data() : curl_easy_strerror(result));
+      }
     }
     return silentRounds == 0;
   }
@@ -128,19 +134,25 @@ class HttpTransfer final : public Transfer {
     session.reset();
   }
 
-  template <void (HttpTransfer::*Handler)(std::string_view)>
+  /// A handler gives a reason to stop, or nothing.
+  template <std::string (HttpTransfer::*Handler)(std::string_view)>
   static size_t Receive(char* data, size_t, size_t size, void* receiver) {
     auto& transfer = *static_cast<HttpTransfer*>(receiver);
     transfer.silentRounds = 0;
     try {
-      (transfer.*Handler)({data, size});
-      return size;
+      transfer.refusal = (transfer.*Handler)({data, size});
+      return transfer.refusal.empty() ? size : CURL_WRITEFUNC_ERROR;
     } catch (const std::bad_alloc&) {
       return CURL_WRITEFUNC_ERROR;
     }
   }
 
-  void OnHeaderLine(std::string_view line) {
+  std::string OnHeaderLine(std::string_view line) {
+    headerBytes += line.size();
+    if (headerBytes > kLargestHeaderBytes) {
+      return fmt::format("The answer's headers are longer than the {} bytes that they may have", kLargestHeaderBytes);
+    }
+    if (Trim(line).empty()) return CheckAnnouncedLength();
     if (line.starts_with("HTTP/")) {
       // After a redirect, only the last answer counts.
       const std::vector<std::string> words = Split(line, ' ');
@@ -148,13 +160,32 @@ class HttpTransfer final : public Transfer {
     } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
       answer.headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
     }
+    return {};
   }
 
-  void OnBody(std::string_view piece) { answer.body.insert(answer.body.end(), piece.begin(), piece.end()); }
+  /// At the end of an answer's headers, so that a body that would be too long is refused before it comes.
+  std::string CheckAnnouncedLength() const {
+    constexpr int kRedirects = 3;
+    if (question.method == HttpMethod::Head || answer.statusCode / 100 == kRedirects) return {};
+    for (const auto& [name, value] : answer.headers) {
+      if (!EqualsIgnoringCase(name, "Content-Length")) continue;
+      const std::optional<std::uint64_t> length = ParseNumber<std::uint64_t>(value);
+      if (length && *length > question.options.largestBody) return TooLongBody();
+    }
+    return {};
+  }
+
+  std::string OnBody(std::string_view piece) {
+    if (answer.body.size() + piece.size() > question.options.largestBody) return TooLongBody();
+    answer.body.insert(answer.body.end(), piece.begin(), piece.end());
+    return {};
+  }
 
   const std::string url;
   const bool isLocal;
   int silentRounds = 0;
+  std::uint64_t headerBytes = 0;
+  std::string refusal;  // why a handler stopped the transfer
   std::array<char, CURL_ERROR_SIZE> detail{};
   Owned<curl_slist, curl_slist_free_all> headerLines;
   Owned<CURLM, curl_multi_cleanup> session;

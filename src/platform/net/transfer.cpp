@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/base/log.h"
+
 inline namespace Engine {
 namespace {
 
@@ -36,6 +38,16 @@ void Transfer::Break(std::string reason) {
   isBroken = true;
   error = std::move(reason);
   Finish();
+}
+
+void Transfer::Refuse(const std::string& reason) {
+  if (isDone) return;
+  Log::Error("Refused the answer of {}: {}", question.url, reason);
+  Break(reason);
+}
+
+std::string Transfer::TooLongBody() const {
+  return fmt::format("The answer is longer than the {} bytes that it may have", question.options.largestBody);
 }
 
 void Transfer::Complete() {

@@ -37,6 +37,10 @@ class Transfer {
 
   /// Ends the transfer without a whole answer, unless it is done.
   void Break(std::string reason);
+  /// Breaks it for an answer that is larger than it may be, and says so in the log.
+  void Refuse(const std::string& reason);
+  /// The reason for a body longer than the question allows.
+  std::string TooLongBody() const;
 
   const Question question;
   Answer answer;

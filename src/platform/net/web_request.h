@@ -18,12 +18,20 @@ class Transfer;
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+/// The body of an answer whose caller sets no bound of its own.
+constexpr std::uint64_t kLargestBodyByDefault = std::uint64_t{16} << 20;
+/// All the header lines of one answer, those of its redirects included.
+constexpr std::uint64_t kLargestHeaderBytes = std::uint64_t{64} << 10;
+
 struct RequestOptions {
   /// Cookies are headers like any other: the caller reads "Set-Cookie" and sends "Cookie". None is kept behind its
   /// back.
   HttpHeaders headers;
   /// For the whole request, in real seconds of the engine's clock; 0 is no limit.
   float timeout = 0;
+  /// The most bytes of body that are taken. A longer body, or one whose "Content-Length" promises more, is refused as
+  /// soon as that shows, with a logged error, and the request ends with a network error. A HEAD request has no body.
+  std::uint64_t largestBody = kLargestBodyByDefault;
 };
 
 /// A request to an "http", "https" or "file" address. It starts when it is made, moves on only between frames, is never

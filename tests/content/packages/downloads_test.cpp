@@ -67,6 +67,14 @@ TEST_F(Downloads, EachFailureEndsTheRequestAndTheQueueInItsOwnWay) {
     std::function<void()> arrange;
   };
   const auto answer = [&](Reply reply) { return [=, this] { server.On(OnServer("alpha.zip"), reply); }; };
+  // HEAD announces ten bytes, and GET sends what it is given without a length.
+  const auto announceTen = [&](std::string body) {
+    return [=, this] {
+      server.OnCall(OnServer("alpha.zip"), [=](const SeenRequest& request) {
+        return request.method == "HEAD" ? Reply{"0123456789"} : Reply{.body = body, .mishap = Mishap::NoLength};
+      });
+    };
+  };
   const auto failWrite = [&](FileOperation failing) {
     return [=] {
       Files::SetFaultSource([=](FileOperation step, const FilePath& file) {
@@ -83,6 +91,10 @@ TEST_F(Downloads, EachFailureEndsTheRequestAndTheQueueInItsOwnWay) {
       {"Invalid Header Response", ErrorGenericDownload, true, 1, answer({.body = "abc", .mishap = Mishap::NoLength})},
       {"invalid [Content-Length]", ErrorGenericDownload, true, 1, answer({"", 200, {{"Content-Length", "many"}}})},
       {"500", ErrorGenericDownload, true, 4, [&] { FailFirstGets(3, {.status = 500}); }},
+      {"ended after 5 of its 10 bytes", ErrorGenericDownload, true, 4, announceTen("01234")},
+      {"longer than the 10 bytes", ErrorGenericDownload, true, 4, announceTen(std::string(64 << 20, 'x'))},
+      {"announced at 1099511627776 bytes", ErrorGenericDownload, true, 1,
+       answer({"", 200, {{"Content-Length", "1099511627776"}}})},
       {"5 bytes", ErrorGenericDownload, true, 4, answer({.body = "0123456789", .mishap = Mishap::CutHalfway})},
       {"Connection timed out", ErrorConnectionTimeout, false, 2,
        answer({.body = "0123456789", .mishap = Mishap::StallHalfway})},
@@ -111,7 +123,9 @@ TEST_F(Downloads, EachFailureEndsTheRequestAndTheQueueInItsOwnWay) {
     EXPECT_EQ(manager->GetAssetBundleState("alpha"), State::NotDownloaded);
     EXPECT_FALSE(Files::Exists(OnDevice("alpha.zip")));
   }
+  const auto refusedBody = StartsWith("Refused the answer of " + server.Address(OnServer("alpha.zip")));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No [Content-Length]"), HasSubstr("invalid [Content-Length]"),
+                                        refusedBody, refusedBody, refusedBody, HasSubstr("Refused head request"),
                                         HasSubstr("Cannot write"), HasSubstr("Cannot write")));
 }
 

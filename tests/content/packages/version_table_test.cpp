@@ -1,4 +1,5 @@
 #include "content/packages/content_server_test.h"
+#include "content/packages/download_steps.h"
 #include "core/utils/crypto_utility.h"
 #include "platform/device/device.h"
 #include "platform/runtime/application.h"
@@ -109,6 +110,9 @@ TEST_F(VersionTable, ABadAnswerOrAFailedSaveChangesNothingAndTheNextTurnComes) {
   }
   server.On(OnServer("assetBundleVersion.dat"), {.status = 500});
   expectRefusal("Failed to download asset bundle version DB!");
+  // Well formed, but longer than any table could be.
+  Offer(TableOf({Record(std::string(kLargestVersionTableBytes, 'a'))}));
+  expectRefusal("Refused the answer");
 
   Offer(TableOf({Record("alpha", 2)}));
   Files::SetFaultSource([](FileOperation step, const FilePath&) { return step == FileOperation::Write ? ENOSPC : 0; });

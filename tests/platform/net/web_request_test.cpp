@@ -84,6 +84,44 @@ TEST_F(Web, OnTheRealClockALargeBodyArrivesBesideASilentServer) {
   EXPECT_FALSE(unanswered.IsDone());
 }
 
+TEST_F(Web, AnAnswerLongerThanItsBoundIsRefusedAsSoonAsThatShows) {
+  const std::string body(1000, 'x');
+  // This one stalls halfway, so that only a refusal at its headers ends it in a frame.
+  server.On("/announced", {.body = body, .mishap = Mishap::StallHalfway});
+  server.On("/unannounced", {.body = body, .mishap = Mishap::NoLength});
+  server.On("/flooded", {"", 200, HttpHeaders(2000, {"X-Padding", std::string(40, '.')})});
+  const FilePath file = scratch / "large.bin";
+  ASSERT_TRUE(Files::WriteText(file, body));
+
+  struct Case {
+    std::string address;
+    std::uint64_t bound;
+    bool isRefused;
+  };
+  const Case cases[] = {
+      {server.Address("/announced"), 999, true},
+      {server.Address("/unannounced"), 999, true},
+      {server.Address("/unannounced"), 1000, false},
+      {Url::OfFile(file), 999, true},
+      {Url::OfFile(file), 1000, false},
+      {server.Address("/flooded"), kLargestBodyByDefault, true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.address);
+    const WebRequest request = Finish(WebRequest::Get(each.address, {.largestBody = each.bound}));
+    EXPECT_EQ(request.IsNetworkError(), each.isRefused);
+    EXPECT_LE(request.Body().size(), each.bound);
+    if (each.isRefused) {
+      EXPECT_THAT(request.Error(), testing::HasSubstr("longer than"));
+      EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("Refused the answer of " + each.address)));
+    } else {
+      EXPECT_EQ(request.Text(), body);
+    }
+  }
+  // The length of a HEAD's answer is that of another body.
+  EXPECT_TRUE(Finish(WebRequest::Head(server.Address("/unannounced"), {.largestBody = 1})).Succeeded());
+}
+
 TEST_F(Web, TheTimeThatTheWindowWasMinimisedDoesNotTimeARequestOut) {
   server.On("/silent", {.mishap = Mishap::Silence});
   const WebRequest request = WebRequest::Get(server.Address("/silent"), {.timeout = 60});

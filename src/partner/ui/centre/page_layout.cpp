@@ -9,6 +9,9 @@
 namespace Ozzet {
 namespace {
 
+/// A news picture, which the parent centre shows a few hundred pixels wide.
+constexpr std::uint64_t kLargestNewsImageBytes = std::uint64_t{8} << 20;
+
 int AxisOf(RearrangeMode mode) { return mode == RearrangeMode::Horizontal ? 0 : 1; }
 
 void SetLength(RectTransform& rectangle, int axis, float length) {
@@ -96,7 +99,7 @@ void ImageDownloader::OnEnabled() {
 }
 
 Task ImageDownloader::Fetch() {
-  const WebRequest request = WebRequest::Get(ImageURL);
+  const WebRequest request = WebRequest::Get(ImageURL, {.largestBody = kLargestNewsImageBytes});
   co_await request;
   pending = false;
   if (!request.Succeeded()) co_return;
