@@ -1,9 +1,11 @@
 #include "worlds/types.h"
 
 #include "worlds/carnival/carnival_types.h"
+#include "worlds/ice_palace/ice_palace_types.h"
 #include "worlds/kit/kit_types.h"
 
 void AddWorldTypes(TypeList& types) {
   AddKitTypes(types);
   AddCarnivalTypes(types);
+  AddIcePalaceTypes(types);
 }

@@ -1,0 +1,17 @@
+// Snow that settles in patches as the level falls from 1 to -1. The snow layer itself shows only where it has
+// settled; other surfaces turn a little whiter.
+uniform float _SnowLevel = 1.0;                       // 1 none, -1 all
+uniform vec4 _SnowDirection = vec4(0.0, 0.0, 1.0, 1.0); // w is how thick it lies
+uniform float _SnowLayer = 0.0;                       // 1 for the snow itself
+
+vec4 Shade() {
+  vec4 surface = Texel() * color;
+  float amount = clamp((1.0 - _SnowLevel) * 0.5, 0.0, 1.0) * _SnowDirection.w;
+  if (_SnowLayer > 0.5) {
+    float patches = Noise(worldPosition.xy * 2.5);
+    surface.a *= smoothstep(patches - 0.1, patches + 0.1, amount * 1.2 - 0.1);
+    return surface;
+  }
+  surface.rgb = mix(surface.rgb, vec3(0.96, 0.98, 1.0), amount * 0.35);
+  return surface;
+}

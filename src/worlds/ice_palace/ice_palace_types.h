@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/scene/type_list.h"
+
+/// The ice palace's components.
+void AddIcePalaceTypes(TypeList& types);
