@@ -1,6 +1,7 @@
 #include "worlds/types.h"
 
 #include "worlds/carnival/carnival_types.h"
+#include "worlds/cobbleton/cobbleton_types.h"
 #include "worlds/ice_palace/ice_palace_types.h"
 #include "worlds/kit/kit_types.h"
 
@@ -8,4 +9,5 @@ void AddWorldTypes(TypeList& types) {
   AddKitTypes(types);
   AddCarnivalTypes(types);
   AddIcePalaceTypes(types);
+  AddCobbletonTypes(types);
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/scene/type_list.h"
+
+/// Lists the small town's props.
+void AddCobbletonTypes(TypeList& types);
