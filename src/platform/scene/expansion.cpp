@@ -3,6 +3,7 @@
 #include "platform/base/strings.h"
 #include "platform/scene/reader.h"
 #include "platform/scene/template.h"
+#include "platform/scene/type_list.h"
 
 inline namespace Engine {
 namespace {
@@ -14,6 +15,20 @@ void Merge(Json& value, const Json& change) {
     return;
   }
   for (const auto& [key, member] : change.AsObject()) Merge(value.Member(key), member);
+}
+
+/// The key of a member that names the same type as this key does, by more or less of its namespace. Itself otherwise.
+std::string KeyOfType(const Json& object, const std::string& key) {
+  const auto namesType = [](const std::string& name) { return !name.empty() && name[0] >= 'A' && name[0] <= 'Z'; };
+  if (object.Has(key) || !namesType(key) || !object.IsObject()) return key;
+  const std::type_info* type = nullptr;
+  for (const auto& [name, member] : object.AsObject()) {
+    const std::type_info* other = namesType(name) ? Types().Find(name) : nullptr;
+    if (!other) continue;
+    if (!type && !(type = Types().Find(key))) return key;
+    if (*other == *type) return name;
+  }
+  return key;
 }
 
 /// The descendant of that name which lies least deep.
@@ -35,10 +50,10 @@ void Apply(Json& object, const Json& changes, AssetLibrary& assets) {
     if (key == "children") {
       for (Json& child : ExpandObjects(value.AsList(), assets)) object.Member(key).Append(std::move(child));
     } else if (value.IsNull()) {
-      if (!object.Has(key)) Reader::Refuse("there is no \"{}\" to remove", key);
-      object.Remove(key);
+      if (!object.Has(KeyOfType(object, key))) Reader::Refuse("there is no \"{}\" to remove", key);
+      object.Remove(KeyOfType(object, key));
     } else {
-      Merge(object.Member(key), value);
+      Merge(object.Member(KeyOfType(object, key)), value);
     }
   }
 

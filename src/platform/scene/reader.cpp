@@ -63,7 +63,9 @@ Tracked& Reader::FindTarget(std::string_view path, bool (*accepts)(Tracked&), co
   int skip = index.value_or(0);
   for (const auto& owned : object.OwnedComponents()) {
     Component& component = *owned;
-    const bool chosen = choice.empty() || index || ShortTypeName(typeid(component)) == choice;
+    const std::string type = FullTypeName(typeid(component));
+    const bool named = type == choice || (type.ends_with(choice) && type[type.size() - choice.size() - 1] == '.');
+    const bool chosen = choice.empty() || index || named;
     if (chosen && accepts(component) && skip-- == 0) return component;
   }
   Refuse("\"{}\" has no {}", path, ShortTypeName(wanted));

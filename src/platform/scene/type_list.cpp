@@ -53,21 +53,30 @@ int TypeView::Priority() const {
 
 bool TypeView::NeedsRectangle() const { return std::ranges::any_of(layers, &TypeInfo::needsRectangle); }
 
-std::unique_ptr<Tracked> TypeList::Make(std::string_view name) const {
-  const TypeInfo* found = nullptr;
-  std::vector<std::string> candidates;
+std::vector<const TypeInfo*> TypeList::Candidates(std::string_view name) const {
+  std::vector<const TypeInfo*> candidates;
   for (auto [entry, end] = byEnding.equal_range(name); entry != end; ++entry) {
-    found = entry->second;
-    candidates.push_back(FullTypeName(*found->type));
-    if (candidates.back() == name) {
-      candidates.resize(1);
-      break;
-    }
+    if (FullTypeName(*entry->second->type) == name) return {entry->second};
+    candidates.push_back(entry->second);
   }
-  if (!found) Reader::Refuse("there is no type \"{}\"", name);
-  if (candidates.size() > 1) Reader::Refuse("\"{}\" may be {}", name, Join(candidates, " or "));
-  if (!found->make) Reader::Refuse("\"{}\" is only a base of other types", name);
-  return std::unique_ptr<Tracked>(found->make());
+  return candidates;
+}
+
+std::unique_ptr<Tracked> TypeList::Make(std::string_view name) const {
+  const std::vector<const TypeInfo*> candidates = Candidates(name);
+  if (candidates.empty()) Reader::Refuse("there is no type \"{}\"", name);
+  if (candidates.size() > 1) {
+    std::vector<std::string> names;
+    for (const TypeInfo* candidate : candidates) names.push_back(FullTypeName(*candidate->type));
+    Reader::Refuse("\"{}\" may be {}: name it in full", name, Join(names, " or "));
+  }
+  if (!candidates[0]->make) Reader::Refuse("\"{}\" is only a base of other types", name);
+  return std::unique_ptr<Tracked>(candidates[0]->make());
+}
+
+const std::type_info* TypeList::Find(std::string_view name) const {
+  const std::vector<const TypeInfo*> candidates = Candidates(name);
+  return candidates.size() == 1 ? candidates[0]->type : nullptr;
 }
 
 const TypeView& TypeList::ViewOf(Tracked& object) {

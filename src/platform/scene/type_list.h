@@ -87,12 +87,17 @@ class TypeList {
     (Insert(Schema<T>::Build()), ...);
   }
 
-  /// By full name ("Vantel.Playset.WayPath"), or by as much of its end as only one type has. Throws otherwise.
+  /// By full name ("Vantel.Playset.WayPath"), or by as much of its end as only one type has. Throws otherwise, naming
+  /// the types that share it.
   std::unique_ptr<Tracked> Make(std::string_view name) const;
+  /// The type that `Make` would make, or null where it would throw.
+  const std::type_info* Find(std::string_view name) const;
   const TypeView& ViewOf(Tracked& object);
 
  private:
   void Insert(TypeInfo info);
+  /// Null when there is none; several when the name is ambiguous.
+  std::vector<const TypeInfo*> Candidates(std::string_view name) const;
 
   std::mutex lock;
   std::deque<TypeInfo> types;

@@ -52,6 +52,24 @@ struct Chime final : Toy {
   Event<float> onRing;
 };
 
+// Two worlds' types of one short name, and a type whose full name is another's short one.
+struct Struck : Component {
+  static void Describe(Schema<Struck>& schema) {
+    schema.Field("loud", &Struck::loud);
+    schema.Field("partner", &Struck::partner);
+  }
+  float loud = 0;
+  Ref<Component> partner;
+};
+namespace Fair {
+struct Gong final : Struck {};
+struct Drum final : Component {};
+}  // namespace Fair
+namespace Sea::Pond {
+struct Gong final : Struck {};
+}  // namespace Sea::Pond
+struct Drum final : Component {};
+
 class SceneFileTest : public EngineTest {
  protected:
   SceneFileTest() {
@@ -118,6 +136,25 @@ TEST_F(SceneFileTest, MistakesAreRefusedWithTheirPlace) {
     EXPECT_THAT([&] { Make(json); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(message)));
   }
   EXPECT_FALSE(FindObject("A"));
+}
+
+TEST_F(SceneFileTest, TypesThatShareAShortNameAreNamedByTheirNamespaces) {
+  Types().Add<Struck, Fair::Gong, Sea::Pond::Gong, Fair::Drum, Drum>();
+  EXPECT_THAT([&] { Make(R"({"name": "A", "children": [{"name": "B", "Drum": {}, "Gong": {}}]})"); },
+              testing::ThrowsMessage<std::runtime_error>(
+                  HasSubstr("test.prefab: A/B: \"Gong\" may be Fair.Gong or Sea.Pond.Gong: name it in full")));
+
+  AddResource("Gongs.prefab", R"({"name": "Gongs", "Sea.Pond.Gong": {"loud": 1}, "Fair.Gong": {"loud": 2}})");
+  const auto gongs = Make(R"({"template": "Gongs", "Drum": {}, "Pond.Gong": {"loud": 3, "partner": ".@Fair.Gong"}})");
+  ASSERT_EQ(gongs->GetComponents<Sea::Pond::Gong>().size(), 1);
+  EXPECT_EQ(gongs->GetComponent<Sea::Pond::Gong>()->loud, 3);
+  EXPECT_EQ(gongs->GetComponent<Sea::Pond::Gong>()->partner, gongs->GetComponent<Fair::Gong>());
+  EXPECT_EQ(gongs->GetComponent<Fair::Gong>()->loud, 2);
+  EXPECT_TRUE(gongs->GetComponent<Drum>() && !gongs->GetComponent<Fair::Drum>());
+
+  const auto fair = Make(R"({"template": "Gongs", "Pond.Gong": null, "Fair.Drum": {}})");
+  EXPECT_FALSE(fair->GetComponent<Sea::Pond::Gong>());
+  EXPECT_TRUE(fair->GetComponent<Fair::Drum>() && !fair->GetComponent<Drum>());
 }
 
 TEST_F(SceneFileTest, RectanglesFollowTheirParent) {
