@@ -1,6 +1,8 @@
 #include <set>
 
 #include "journey/app_test.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "platform/physics/collider.h"
 #include "playset/stickers/sticker_controller.h"
 #include "worlds/carnival/gallery/dart.h"
@@ -127,18 +129,59 @@ TEST_F(CarnivalTest, TapsNeverTipADuck) {
   EXPECT_NEAR(Angle(duck->GetTransform()->Up(), kUp), 0, 0.1);
 }
 
-TEST_F(CarnivalTest, APistolStaysAtItsBoothAndGoesHomeInSilence) {
+/// From the left to the right of what the object draws, on the screen.
+std::pair<float, float> ScreenSpan(const Ref<SceneObject>& object) {
+  std::pair<float, float> span{1e9f, -1e9f};
+  for (const auto& renderer : object->GetComponentsInChildren<MeshRenderer>()) {
+    const Bounds box = renderer->WorldBounds();
+    for (const Vec3& corner :
+         {box.min, box.max, Vec3(box.min.x, box.max.y, box.min.z), Vec3(box.max.x, box.min.y, box.min.z)}) {
+      const float x = Camera::Main()->WorldToScreen(corner).x;
+      span = {std::min(span.first, x), std::max(span.second, x)};
+    }
+  }
+  return span;
+}
+
+/// From the left to the right of the booth's inside, where its side walls meet its front, on the screen.
+std::pair<float, float> BoothSpan() {
+  std::pair<float, float> span{1e9f, -1e9f};
+  for (const auto& wall : FindObject("WaterBooth")->GetComponentsInChildren<MeshRenderer>()) {
+    if (wall->Object()->Name() != "SideWall") continue;
+    const Bounds box = wall->WorldBounds();
+    const float x = Camera::Main()->WorldToScreen({box.Center().x, box.Center().y, box.min.z}).x;
+    span = {std::min(span.first, x), std::max(span.second, x)};
+  }
+  return span;
+}
+
+TEST_F(CarnivalTest, APistolStaysInsideItsBoothAndGoesHomeInSilence) {
   OpenWaterBooth();
   const Vec3 home = PlaceOf("RightPistol");
-  Play("press RightPistol\n move 1900,900 in 0.2\n wait 3\n expect playing water_jet");
-  EXPECT_LT(glm::distance(PlaceOf("RightPistol"), Vec3(-13.7f, 4.1f, 1)), 0.01f);
+  // With the booth on the right of the screen, and then on its left, where a near pistol seems farther out.
+  for (const char* pan : {"wait 0.1", "drag 1100,80 to 500,80 in 0.5 hold 0.2"}) {
+    Play(pan);
+    const auto [left, right] = BoothSpan();
+    for (const char* pistol : {"LeftPistol", "RightPistol"}) {
+      for (const char* aim : {"20,60", "20,900", "1900,60", "1900,900"}) {
+        Play(fmt::format("press {}\n move {} in 0.2\n wait 3", pistol, aim));
+        const auto [from, to] = ScreenSpan(FindObject(pistol));
+        EXPECT_GT(from, left) << pistol << " to " << aim << " after " << pan;
+        EXPECT_LT(to, right) << pistol << " to " << aim << " after " << pan;
+        EXPECT_NEAR(PlaceOf(pistol).z, 1, 1e-4);
+        Play("lift\n wait 3");
+      }
+    }
+  }
 
+  Play("press RightPistol\n move 1900,900 in 0.2\n wait 3\n expect playing water_jet");
   Play("lift\n expect no playing water_jet within 2.2\n wait 1.5");
   EXPECT_LT(glm::distance(PlaceOf("RightPistol"), home), 0.01f);
   EXPECT_TRUE(FindObject("RightPistol")->GetComponent<LineRenderer>()->points.empty());
 }
 
-TEST_F(CarnivalTest, WaterPulsesAPrizeAndWobblesASticker) {
+// The prizes hang outside the booth, beyond the water's reach, and answer taps.
+TEST_F(CarnivalTest, WaterWobblesAStickerInTheBooth) {
   OpenWaterBooth();
   const auto sprayChanges = [&](std::string_view aim, const Ref<Transform>& thing) {
     const float rest = thing->LocalScale().y;
@@ -149,7 +192,6 @@ TEST_F(CarnivalTest, WaterPulsesAPrizeAndWobblesASticker) {
     Pass(4);
     EXPECT_FALSE(isChanged());
   };
-  sprayChanges("500,470", FindObject("Teddy")->GetTransform());
 
   Play("tap OpenBook\n wait 0.5\n drag 126,820 to 126,600 to 1130,220 in 0.3 hold 0.2\n tap CloseBook");
   const auto sticker = FindComponent<StickerController>();
