@@ -43,7 +43,9 @@ int main(int argc, char** argv) try {
   benchmark::Initialize(&argc, argv);
   if (argc == 3) {
     if (argv[1] == std::string_view("fill")) {
-      MeasuredApp(argv[2]).FillCarnival();
+      MeasuredApp app(argv[2]);
+      app.FillCarnival();
+      app.FillPlayset(kIcePalace, 2);
       return 0;
     }
     MeasureMemory(argv[1], argv[2]);
@@ -56,13 +58,15 @@ int main(int argc, char** argv) try {
   {
     MeasuredApp app(scratch / "open");
     app.FillCarnival();
+    app.FillPlayset(kIcePalace, 2);
     copy(scratch / "open", scratch / "used", std::filesystem::copy_options::recursive);
     RegisterBenchmarks(app, scratch / "used");
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
   }
   if (benchmark::GetBenchmarkFilter().empty() || benchmark::GetBenchmarkFilter() == "all") {
-    for (const char* what : {"colouring", "carnival", "rounds"}) RunProgram({"vantel-bench", what, scratch / "used"});
+    for (const char* what : {"colouring", "carnival", "ice_palace", "rounds"})
+      RunProgram({"vantel-bench", what, scratch / "used"});
   }
   remove_all(scratch);
 } catch (const std::exception& error) {

@@ -33,10 +33,12 @@ void MeasuredApp::Frame() {
 
 void MeasuredApp::Finish() { glFinish(); }
 
-void MeasuredApp::FillCarnival() {
+void MeasuredApp::FillCarnival() { FillPlayset(VantelDataService::Instance()->GetAvailablePlaysets().at(0), 3); }
+
+void MeasuredApp::FillPlayset(const std::string& playsetID, float back) {
   constexpr int kStickers = 30, kInARow = 10;
   const Ref<VantelDataService> data = VantelDataService::Instance();
-  PlaysetSave save{data->GetAvailablePlaysets().at(0)};
+  PlaysetSave save{playsetID};
   for (const auto& page : data->GetOrderedStickerData(StickerDataOrder::StickerFirst)) {
     const int placed = static_cast<int>(save.stickers.size());
     if (!page->isFree || page->hasMirrorMask || placed == kStickers) continue;
@@ -47,7 +49,7 @@ void MeasuredApp::FillCarnival() {
       DataServiceExtensions::TrySaveUserImage(colours.Scaled(size), page->stickerID, kind);
     }
     data->UnlockSticker(page->stickerID);
-    const Vec3 place(-8.1f + 1.8f * (placed % kInARow), 0, 3 - 1.5f * (placed / kInARow) - 0.1f * (placed % 3));
+    const Vec3 place(-8.1f + 1.8f * (placed % kInARow), 0, back - 1.5f * (placed / kInARow) - 0.1f * (placed % 3));
     save.stickers.push_back(std::make_shared<PlaysetSaveUnit>(StickerInstanceID{page->stickerID}, place));
     save.instanceDict[page->stickerID] = 1;
   }
@@ -57,6 +59,9 @@ void MeasuredApp::FillCarnival() {
 void MeasuredApp::OpenBrowser() { Play("include open_browser.steps"); }
 void MeasuredApp::OpenPage() { Play("include open_pipkin.steps"); }
 void MeasuredApp::OpenCarnival() { Play("include open_fair.steps"); }
+void MeasuredApp::OpenIcePalace() {
+  Play("tap PlaySetsButton \n tap playset_portal_ice_palace/Portal \n expect scene SCN_IcePalace \n wait 3.2");
+}
 void MeasuredApp::GoHome() { Play("include go_home.steps"); }
 
 void RunProgram(std::vector<std::string> words, std::vector<std::string> settings) {

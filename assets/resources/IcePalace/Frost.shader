@@ -5,6 +5,7 @@ uniform float _Radius = 0.0;        // world units
 
 vec4 Shade() {
   vec4 surface = Texel() * color;
+  if (_Radius <= 0.0 || _Percentage < 0.02) return surface; // what is left of a faded frost shows no more
   float reach = _Radius - distance(worldPosition, _Position.xyz);
   float crystals = Noise(worldPosition.xy * 0.6 + worldPosition.z * 0.5);
   float frost = smoothstep(0.0, 3.0, reach - crystals * 2.0) * _Percentage;

@@ -7,6 +7,7 @@ uniform float _SnowLayer = 0.0;                       // 1 for the snow itself
 vec4 Shade() {
   vec4 surface = Texel() * color;
   float amount = clamp((1.0 - _SnowLevel) * 0.5, 0.0, 1.0) * _SnowDirection.w;
+  if (amount <= 0.0) return _SnowLayer > 0.5 ? vec4(0.0) : surface;
   if (_SnowLayer > 0.5) {
     float patches = Noise(worldPosition.xy * 2.5);
     surface.a *= smoothstep(patches - 0.1, patches + 0.1, amount * 1.2 - 0.1);
