@@ -1,4 +1,5 @@
 #include "content/packages/asset_manager_interface.h"
+#include "content/packages/utility.h"
 #include "core/dialogs/dialog_string.h"
 #include "core/services/service_container.h"
 #include "journey/app_test.h"
@@ -102,6 +103,29 @@ TEST_F(DownloadCoverTest, AChildGetsItsPageFromAServerAfterEachKindOfTrouble) {
           expect count Pages/Cover 0
           tap Pages/*mole_01
           expect scene SCN_Painting)");
+}
+
+TEST_F(DownloadCoverTest, ThePageOfADamagedPackageIsOfferedAgainByTheTapThatFindsIt) {
+  Play("include past_tutorial.steps \n start SCN_MainMenu \n include download_page.steps");
+  const FilePath stored = AssetBundles::Utility::GetLocalFolderPathSaveAssetBundle() / "sticker_lunavale.zip";
+  Result<Bytes> bytes = Files::Read(stored);
+  ASSERT_TRUE(bytes);
+  // Inside an entry, so that the archive still opens.
+  (*bytes)[bytes->size() / 2] ^= 0x20;
+  ASSERT_TRUE(Files::Write(stored, *bytes));
+
+  const std::string oops = GetLocalisedString(Quorrin::UI::DialogString::ErrorUnspecified);
+  Play(fmt::format(R"(tap Pages/*mole_01
+          expect text "{}"
+          tap ErrorDialogView/Ok
+          expect object *mole_01/Cover
+          tap Pages/*mole_01
+          expect no object *mole_01/Cover
+          tap Pages/*mole_01
+          expect scene SCN_Painting)",
+                   oops));
+  EXPECT_THAT(TakeErrors(),
+              testing::IsSupersetOf({testing::HasSubstr("sticker_lunavale is damaged"), testing::HasSubstr(oops)}));
 }
 
 TEST_F(DownloadCoverTest, ACoverThatIsBoundAnewForgetsItsDownload) {

@@ -11,6 +11,7 @@
 #include "platform/graphics/texture.h"
 #include "platform/scene/data_asset.h"
 #include "platform/scene/template.h"
+#include "platform/storage/ciphers.h"
 #include "platform/storage/package.h"
 
 namespace AssetBundles {
@@ -24,6 +25,17 @@ Result<Shared<Package>> OpenPackage(const FilePath& file, const PackageCipher& c
   if (bytes) bytes = cipher.Decipher(std::move(*bytes));
   if (!bytes) return Failure{bytes.Error()};
   return Package::FromBytes(std::move(*bytes));
+}
+
+Status CheckDigest(const Bytes& digest, const AssetBundleInfo& info) {
+  const std::string hash = Ciphers::ToHex(digest);
+  if (EqualsIgnoringCase(hash, info.hashAssetBundle)) return {};
+  return Fail("{} has the SHA-256 {}, where the version table gives {}", info.FileName(), hash, info.hashAssetBundle);
+}
+
+Status CheckSize(std::uintmax_t size, const AssetBundleInfo& info) {
+  if (size == static_cast<std::uintmax_t>(info.size)) return {};
+  return Fail("{} has {} bytes, where the version table gives {}", info.FileName(), size, info.size);
 }
 
 template <Asset First, Asset... Others>
@@ -50,9 +62,28 @@ Result<Bytes> PackageCipher::Decipher(Bytes stored) const try {
   return Failure{error.what()};
 }
 
-Shared<AssetBundle> AssetBundle::Open(const FilePath& file, const PackageCipher& cipher) {
+Status CheckPackageBytes(ByteView bytes, const AssetBundleInfo& info) {
+  if (info.hashAssetBundle.empty()) return {};
+  if (Status sized = CheckSize(bytes.size(), info); !sized) return sized;
+  return CheckDigest(Ciphers::Sha256(bytes), info);
+}
+
+Status CheckPackageFile(const FilePath& file, const AssetBundleInfo& info) {
+  if (info.hashAssetBundle.empty()) return {};
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error) return Fail("Cannot read {}: {}", file.string(), error.message());
+  if (Status sized = CheckSize(size, info); !sized) return sized;
+  const Result<Bytes> digest = Ciphers::Sha256OfFile(file);
+  return digest ? CheckDigest(*digest, info) : Failure{digest.Error()};
+}
+
+Result<Shared<AssetBundle>> AssetBundle::Open(const FilePath& file, const PackageCipher& cipher,
+                                              const AssetBundleInfo& info) {
+  if (Status checked = CheckPackageFile(file, info); !checked) return Failure{checked.Error()};
   const Result<Shared<Package>> package = OpenPackage(file, cipher);
-  return package ? std::make_shared<AssetBundle>(*package) : nullptr;
+  if (!package) return Fail("{} is no package: {}", info.FileName(), package.Error());
+  return std::make_shared<AssetBundle>(*package);
 }
 
 AssetBundle::AssetBundle(Shared<Package> package)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/packages/asset_request.h"
+#include "content/packages/version_table.h"
 #include "platform/storage/files.h"
 
 inline namespace Engine {
@@ -19,11 +20,17 @@ struct PackageCipher {
   std::optional<std::string> password;
 };
 
+/// Whether these are the bytes of the package file that the record describes: its size and its SHA-256. A record
+/// without a hash, as of a table that was not built by the asset compiler, is taken at its word.
+Status CheckPackageBytes(ByteView bytes, const AssetBundleInfo& info);
+Status CheckPackageFile(const FilePath& file, const AssetBundleInfo& info);
+
 /// A content package that has been opened. Its assets refer to each other, and to the embedded resources.
 class AssetBundle final {
  public:
-  /// None when the file is missing or is no package. Any thread may call it.
-  static Shared<AssetBundle> Open(const FilePath& file, const PackageCipher& cipher);
+  /// Fails when the file is missing, differs from its record, or is no package. Any thread may call it.
+  static Result<Shared<AssetBundle>> Open(const FilePath& file, const PackageCipher& cipher,
+                                          const AssetBundleInfo& info);
 
   explicit AssetBundle(Shared<Package> package);
 

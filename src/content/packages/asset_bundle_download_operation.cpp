@@ -1,5 +1,6 @@
 #include "content/packages/asset_bundle_download_operation.h"
 
+#include "content/packages/asset_bundle.h"
 #include "platform/base/log.h"
 
 namespace AssetBundles {
@@ -26,6 +27,9 @@ Task AssetBundleDownloadOperation::DownloadData(Delegate<const WebRequest&> onCo
     failure = kConnectionTimedOut;
   } else if (!_webDownload->Succeeded()) {
     failure = _webDownload->Error();
+  } else if (const Status whole = CheckPackageBytes(request.Body(), *bundleInfo); !whole) {
+    Log::Error("Refused the download of {}: {}", Address(), whole.Error());
+    failure = whole.Error();
   } else if (writeLocal) {
     Log::Info("Saving Bundle to persistent storage: {}", localPath.string());
     const FilePath file = localPath / bundleInfo->FileName();

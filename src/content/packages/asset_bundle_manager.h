@@ -73,7 +73,8 @@ class AssetBundleManager final : public Singleton<AssetBundleManager> {
 
   // Loading. A package stays loaded until it is released. Only the scene loader downloads one that is missing.
 
-  /// None, with a logged error, when it cannot be opened. A damaged package turns `NotDownloaded`.
+  /// None, with a logged error, when it cannot be opened. A package that differs from its record in the version table,
+  /// or is no package, is deleted and turns `NotDownloaded`, to be downloaded again.
   Shared<AssetBundle> LoadAssetBundle(std::string_view assetBundleName);
   Shared<AssetBundle> LoadAssetBundle(AssetBundleInfo& bundleInfo);
   /// By its name in lower case.
@@ -127,7 +128,10 @@ class AssetBundleManager final : public Singleton<AssetBundleManager> {
   static void ShowFailure(const AssetBundleDownloadRequest& request, Quorrin::UI::DialogString text);
 
   Result<Record> RecordToLoad(std::string_view assetBundleName) const;
-  Shared<AssetBundle> Adopt(AssetBundleInfo& info, Shared<AssetBundle> opened);
+  /// Keeps an opened package, or discards the file that could not be opened.
+  Shared<AssetBundle> Adopt(AssetBundleInfo& info, const Result<Shared<AssetBundle>>& opened);
+  /// Deletes a package file that differs from its record or is no package, so that it is offered again.
+  void Discard(AssetBundleInfo& info, const std::string& reason);
   Task OpenInBackground(Record info, LoadFinished onComplete);
   Task LoadScene(SceneRequest request);
   Task ExtractSceneNameAndLoadSceneFromAssetBundle(SceneRequest& request);

@@ -14,8 +14,12 @@ std::string MissingFileMessage(const AssetBundleInfo& info, const FilePath& file
   return fmt::format("Asset {} Not found in local path {}", info.assetBundleName, file.string());
 }
 
-Future<Shared<AssetBundle>> OpenOnWorker(FilePath file) {
-  return RunInBackground([file, cipher = PackageCipher::FromSettings()] { return AssetBundle::Open(file, cipher); });
+using Opened = Result<Shared<AssetBundle>>;
+
+/// The record is copied, because a merge may change it meanwhile.
+Future<Opened> OpenOnWorker(FilePath file, AssetBundleInfo info) {
+  return RunInBackground(
+      [file, info, cipher = PackageCipher::FromSettings()] { return AssetBundle::Open(file, cipher, info); });
 }
 
 }  // namespace
@@ -48,7 +52,7 @@ Shared<AssetBundle> AssetBundleManager::LoadAssetBundle(AssetBundleInfo& bundleI
     Log(LogType::Error, MissingFileMessage(bundleInfo, file));
     return nullptr;
   }
-  Shared<AssetBundle> bundle = Adopt(bundleInfo, AssetBundle::Open(file, PackageCipher::FromSettings()));
+  Shared<AssetBundle> bundle = Adopt(bundleInfo, AssetBundle::Open(file, PackageCipher::FromSettings(), bundleInfo));
   if (!bundle) {
     Log(LogType::Error,
         fmt::format("Failed to load bundle {} in local path {}", bundleInfo.assetBundleName, file.string()));
@@ -105,8 +109,8 @@ Task AssetBundleManager::OpenInBackground(Record info, LoadFinished onComplete) 
   if (!GetBundleFromCache(KeyOf(*info))) {
     const FilePath file = LocalPathOf(*info);
     if (!Files::Exists(file)) co_return onComplete(false, MissingFileMessage(*info, file));
-    const Future<Shared<AssetBundle>> opening = OpenOnWorker(file);
-    const Shared<AssetBundle>& opened = co_await opening;
+    const Future<Opened> opening = OpenOnWorker(file, *info);
+    const Opened& opened = co_await opening;
     if (!Adopt(*info, opened)) co_return onComplete(false, "Failed to load the asset bundle: " + info->assetBundleName);
   }
   onComplete(true, "success");
@@ -138,6 +142,10 @@ Task AssetBundleManager::LoadScene(SceneRequest request) {
       {this, [&] { isDownloaded = true; }}, {this, fail});
   co_await download;
   if (!isDownloaded) co_return;
+  // It is whole, as a download through the queue would be.
+  request.info->state = AssetBundleState::Available;
+  request.info->downloadProgress = 1;
+  SaveOrLog();
   co_await ExtractSceneNameAndLoadSceneFromAssetBundle(request);
   if (request.failure) request.onComplete(false, *request.failure);
 }
@@ -145,8 +153,10 @@ Task AssetBundleManager::LoadScene(SceneRequest request) {
 Task AssetBundleManager::ExtractSceneNameAndLoadSceneFromAssetBundle(SceneRequest& request) {
   request.failure.reset();
   const FilePath file = LocalPathOf(*request.info);
-  const Future<Shared<AssetBundle>> opening = OpenOnWorker(file);
-  const Shared<AssetBundle>& bundle = co_await opening;
+  const Future<Opened> opening = OpenOnWorker(file, *request.info);
+  const Opened& opened = co_await opening;
+  if (!opened) Discard(*request.info, opened.Error());
+  const Shared<AssetBundle> bundle = opened ? *opened : nullptr;
 
   if (bundle && !bundle->ScenePaths().empty()) {
     const std::string path = bundle->ScenePaths().front();
@@ -189,12 +199,22 @@ Result<AssetBundleManager::Record> AssetBundleManager::RecordToLoad(std::string_
   return Fail("Bundle {} not found in AssetBundle Version Database", assetBundleName);
 }
 
-Shared<AssetBundle> AssetBundleManager::Adopt(AssetBundleInfo& info, Shared<AssetBundle> opened) {
-  if (opened) loadedBundles.emplace(KeyOf(info), std::move(opened));
+Shared<AssetBundle> AssetBundleManager::Adopt(AssetBundleInfo& info, const Result<Shared<AssetBundle>>& opened) {
+  if (opened) loadedBundles.emplace(KeyOf(info), *opened);
   Shared<AssetBundle> loaded = GetBundleFromCache(KeyOf(info));
-  // While a damaged file counted as available, nothing would ever offer to download it again.
-  if (!loaded && info.state == AssetBundleState::Available) info.Reset();
+  if (!loaded) Discard(info, opened.Error());
   return loaded;
+}
+
+void AssetBundleManager::Discard(AssetBundleInfo& info, const std::string& reason) {
+  // A download that is under way replaces the file.
+  if (IsAssetBundleDownloadActiveOrPending(info.assetBundleName)) return;
+  // Kept, it would fail on every use, run after run, and nothing would offer to download it again.
+  Log(LogType::Error, fmt::format("The package {} is damaged, and is removed to be downloaded again. {}",
+                                  info.assetBundleName, reason));
+  if (const Status deleted = Files::Delete(LocalPathOf(info)); !deleted) Log(LogType::Error, deleted.Error());
+  info.Reset();
+  SaveOrLog();
 }
 
 }  // namespace AssetBundles

@@ -65,6 +65,9 @@ AssetBundleInfo UnpackRecord(const Json& record) {
 }  // namespace
 
 void AssetBundleInfo::UpdateFrom(const AssetBundleInfo& other) {
+  // The hashes describe the new file, as its size does: with the old ones, it would be refused.
+  hashAssetBundle = other.hashAssetBundle;
+  hashAssetsContent = other.hashAssetsContent;
   version = other.version;
   size = other.size;
   state = other.state;
@@ -136,6 +139,12 @@ std::vector<std::shared_ptr<AssetBundleInfo>> AssetBundleTargetDataBase::Merge(c
     } else if (local->version < offered->version) {
       local->UpdateFrom(*offered);
       obsolete.push_back(local);
+    } else if (local->version == offered->version && !offered->hashAssetBundle.empty() &&
+               local->hashAssetBundle != offered->hashAssetBundle) {
+      // A table merged before hashes were kept up to date holds those of an older file. The one on the device is
+      // checked against the server's at its next use.
+      local->hashAssetBundle = offered->hashAssetBundle;
+      local->size = offered->size;
     }
   }
   const auto isDropped = [&](const auto& local) { return !newer.GetAssetBundleInfo(local->assetBundleName); };

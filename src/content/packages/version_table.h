@@ -16,16 +16,16 @@ enum class AssetBundleState { Available, DownloadPending, Downloading, NotDownlo
 /// One content package's record in the version table.
 struct AssetBundleInfo {
   std::string FileName() const { return assetBundleName + extension; }
-  /// Takes the version, size, state and progress, and keeps the rest.
+  /// Takes the hashes, version, size, state and progress, and keeps the name and extension.
   void UpdateFrom(const AssetBundleInfo& other);
   /// Back to `NotDownloaded`, without progress.
   void Reset();
 
   bool operator==(const AssetBundleInfo&) const = default;
 
-  std::string assetBundleName;  // compared without regard to case
-  std::string hashAssetBundle;  // The hashes are carried, never compared.
-  std::string hashAssetsContent;
+  std::string assetBundleName;    // compared without regard to case
+  std::string hashAssetBundle;    // the SHA-256 of the file, in hexadecimal; a file that differs is not used
+  std::string hashAssetsContent;  // carried, never compared
   int version = 0;
   std::int64_t size = 0;  // bytes
   std::string extension;  // with its dot
@@ -44,7 +44,8 @@ struct AssetBundleTargetDataBase {
   void Add(AssetBundleInfo info);
   /// A copy with records of its own.
   AssetBundleTargetDataBase Clone() const;
-  /// Appends the newer table's unknown records, updates those whose version it raises, and drops those that it lacks.
+  /// Appends the newer table's unknown records, updates those whose version it raises, takes the hash and size of those
+  /// of the same version whose hash differs, and drops those that it lacks.
   /// Gives the updated and the dropped ones, whose files are obsolete.
   std::vector<std::shared_ptr<AssetBundleInfo>> Merge(const AssetBundleTargetDataBase& newer);
 

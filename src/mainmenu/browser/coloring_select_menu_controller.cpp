@@ -263,6 +263,8 @@ void ColoringSelectMenuController::OnColoringPageButton(Data::StickerData& page,
     PlaySystemSFX(SystemSFX::UI_Button_Press);
     return tile.AssetDownloader->HandleDownloadLogic();
   }
+  if (page.IsAssetBundle() && !tile.AssetDownloader->OpensItsPackage())
+    return PlaySystemSFX(SystemSFX::UI_Button_Press);
   if (Tutorial::Get()->IsCurrentState(Tutorial::TutorialState::Step_1)) Tutorial::Get()->NextStep();
 
   HideMenu(0);

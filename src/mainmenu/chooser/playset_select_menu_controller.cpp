@@ -139,15 +139,18 @@ void PlaysetSelectMenuController::OnPlaysetUnlockedButton(const std::string& pla
   const auto record = Records()->GetPlaysetData(playsetName);
   if (!record) return Log::Error("Playset [{}] is unrecognized!", playsetName);
   if (!IsOnDevice(*record)) return Download(playsetName);
+  if (const auto cover = CoverOf(playsetName); cover && !cover->OpensItsPackage()) return;
   Open(*record, sceneName.empty() ? kPlaysetScene : sceneName);
 }
 
-void PlaysetSelectMenuController::Download(const std::string& playsetID) {
+Ref<AssetBundleDownloadController> PlaysetSelectMenuController::CoverOf(const std::string& playsetID) const {
   const auto button = std::ranges::find(playsetButtons, playsetID, &PlaysetButton::playsetID);
-  if (button == playsetButtons.end()) return;
-  if (const auto cover = (*button)->Object()->GetComponentInChildren<AssetBundleDownloadController>()) {
-    cover->DoDownload({}, {});
-  }
+  if (button == playsetButtons.end()) return nullptr;
+  return (*button)->Object()->GetComponentInChildren<AssetBundleDownloadController>();
+}
+
+void PlaysetSelectMenuController::Download(const std::string& playsetID) {
+  if (const auto cover = CoverOf(playsetID)) cover->DoDownload({}, {});
 }
 
 void PlaysetSelectMenuController::Open(const Data::PlaysetData& record, const std::string& sceneName) {

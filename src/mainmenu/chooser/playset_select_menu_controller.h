@@ -11,6 +11,9 @@ class ScrollView;
 namespace Vantel::Data {
 struct PlaysetData;
 }
+namespace Vantel::Core::AssetBundles {
+class AssetBundleDownloadController;
+}
 
 namespace Vantel::UI::MainMenu {
 
@@ -35,6 +38,8 @@ class PlaysetSelectMenuController final : public Common::MenuController {
   void SetUpPlaysetButtons();
   void AddDownloadCover(const PlaysetButton& button, const Data::PlaysetData& record);
   void OnPlaysetUnlockedButton(const std::string& playsetName, const std::string& sceneName);
+  /// The download cover of a packaged playset's portal.
+  Ref<Core::AssetBundles::AssetBundleDownloadController> CoverOf(const std::string& playsetID) const;
   void Download(const std::string& playsetID);
   void Open(const Data::PlaysetData& record, const std::string& sceneName);
 

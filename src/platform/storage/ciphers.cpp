@@ -3,7 +3,9 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <fstream>
 #include <memory>
+#include <vector>
 
 inline namespace Engine {
 namespace {
@@ -50,6 +52,29 @@ class Pass {
 Bytes Ciphers::Md5(ByteView data) {
   Bytes digest(EVP_MD_get_size(EVP_md5()));
   Require(EVP_Digest(data.data(), data.size(), digest.data(), nullptr, EVP_md5(), nullptr));
+  return digest;
+}
+
+Bytes Ciphers::Sha256(ByteView data) {
+  Bytes digest(EVP_MD_get_size(EVP_sha256()));
+  Require(EVP_Digest(data.data(), data.size(), digest.data(), nullptr, EVP_sha256(), nullptr));
+  return digest;
+}
+
+Result<Bytes> Ciphers::Sha256OfFile(const std::filesystem::path& file) {
+  constexpr std::streamsize kPiece = 1 << 20;
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return Fail("Cannot read {}", file.string());
+  const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context{EVP_MD_CTX_new(), EVP_MD_CTX_free};
+  Require(context && EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr));
+  std::vector<char> piece(kPiece);
+  while (stream) {
+    stream.read(piece.data(), kPiece);
+    Require(EVP_DigestUpdate(context.get(), piece.data(), static_cast<size_t>(stream.gcount())));
+  }
+  if (stream.bad()) return Fail("Cannot read {}", file.string());
+  Bytes digest(EVP_MD_get_size(EVP_sha256()));
+  Require(EVP_DigestFinal_ex(context.get(), digest.data(), nullptr));
   return digest;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ namespace Ciphers {
 
 /// 16 bytes.
 Bytes Md5(ByteView data);
+/// 32 bytes.
+Bytes Sha256(ByteView data);
+/// The SHA-256 digest of a file, read a piece at a time.
+Result<Bytes> Sha256OfFile(const std::filesystem::path& file);
 
 /// AES-128 in ECB mode with PKCS #7 padding, under a key of 16 bytes. It is for formats that prescribe it: use `Seal`
 /// to keep a secret.

@@ -86,6 +86,13 @@ void DownloadCover::ResetDownloadProgress() {
   ProgressBarContainer->SetActive(false);
 }
 
+bool DownloadCover::OpensItsPackage() {
+  if (Assets()->LoadAssetBundle(assetBundleName)) return true;
+  Refresh();
+  ShowErrorDialog(DialogString::ErrorUnspecified);
+  return false;
+}
+
 void DownloadCover::RequestDownload() {
   if (AreAllOnDevice()) return;
   if (IsAnyUnderWay()) {

@@ -33,6 +33,9 @@ class DownloadCover : public Component {
   virtual void CheckDownLoadProgress(const std::string& assetName);
   /// Fills the cover, and hides the empty bar.
   void ResetDownloadProgress();
+  /// For a tap on what it covers, once its packages are on the device: opens the main one. When that is found damaged,
+  /// and so removed, the cover shows again with an error, and it gives false.
+  bool OpensItsPackage();
   void HideCover();
 
   virtual void OnDownloadSuccess(const std::string& s) = 0;

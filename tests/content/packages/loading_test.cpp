@@ -1,6 +1,7 @@
 #include "content/packages/content_server_test.h"
 #include "platform/base/strings.h"
 #include "platform/scene/template.h"
+#include "platform/storage/ciphers.h"
 
 namespace {
 
@@ -102,8 +103,66 @@ TEST_F(Loading, ADownloadReplacesALoadedPackageAndGarbageCanBeDownloadedAgain) {
   AwaitOutcomes(2);
   EXPECT_EQ(assets->GetResource<TextAsset>("alpha", "Note")->text, "alpha");
   EXPECT_FALSE(assets->LoadAssetBundle("beta"));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Failed to load bundle beta")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("beta is damaged"), HasSubstr("Failed to load bundle beta")));
   EXPECT_EQ(manager->GetAssetBundleState("beta"), State::NotDownloaded);
+  EXPECT_FALSE(Files::Exists(OnDevice("beta.zip")));
+}
+
+TEST_F(Loading, APackageThatDiffersFromItsRecordIsRemovedAndOfferedAgain) {
+  // The server's table, as the asset compiler writes it, now describes the file that the server has.
+  const std::string served = PackageOf({{"Note.xml", "alpha"}});
+  Info described = Record("alpha");
+  described.hashAssetBundle = Ciphers::ToHex(Ciphers::Sha256(AsBytes(served)));
+  described.size = std::ssize(served);
+  ASSERT_TRUE(manager->ValidateDownloadedDB(
+      *AssetBundleTargetDataBase::Unpack(AsBytes(TableOf({described, Record("beta"), Record("gamma")})))));
+
+  // The archive still opens, but one of its entries is damaged.
+  std::string inAnEntry = served;
+  const auto at = [&](size_t offset) {
+    return size_t(std::uint8_t(served[offset])) | size_t(std::uint8_t(served[offset + 1])) << 8;
+  };
+  inAnEntry[30 + at(26) + at(28)] ^= 0x20;
+  const std::string damages[] = {inAnEntry, served.substr(0, served.size() - 1), served + " ",
+                                 PackageOf({{"Note.xml", "other"}})};
+  const std::function<void()> uses[] = {
+      [&] { EXPECT_FALSE(assets->GetResource<TextAsset>("alpha", "Note")); },
+      [&] { assets->GetAssetAsync<TextAsset>("alpha", kRoot + "Note", false, NoteText(), NoteReason()); },
+      [&] { assets->LoadAssetBundleAsync("alpha", NoteLoad()); },
+      [&] { EXPECT_FALSE(assets->LoadAssetBundle("alpha")); },
+  };
+  for (size_t index = 0; index < std::size(damages); ++index) {
+    SCOPED_TRACE(index);
+    Download("alpha");
+    AwaitOutcomes(1);
+    EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre("alpha: done"));
+    assets->ClearCache();
+    Install("alpha", damages[index]);
+
+    uses[index]();
+    Frames(3);
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("The package alpha is damaged, and is removed")));
+    EXPECT_EQ(manager->GetAssetBundleState("alpha"), State::NotDownloaded);
+    EXPECT_FALSE(Files::Exists(OnDevice("alpha.zip")));
+    outcomes.clear();
+  }
+
+  // A scene package is downloaded again at once.
+  Install("alpha", damages[0]);
+  manager->LoadSceneAsync("alpha", LoadMode::Additive, NoteLoad());
+  AwaitOutcomes(1);
+  EXPECT_EQ(*Files::ReadText(OnDevice("alpha.zip")), served);
+  EXPECT_EQ(manager->GetAssetBundleState("alpha"), State::Available);
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("The package alpha is damaged")));
+  outcomes.clear();
+
+  // Nor is a download that differs kept.
+  server.On(OnServer("alpha.zip"), {damages[3]});
+  Download("alpha");
+  AwaitOutcomes(1);
+  EXPECT_THAT(outcomes, ElementsAre(HasSubstr("alpha.zip has the SHA-256")));
+  EXPECT_EQ(*Files::ReadText(OnDevice("alpha.zip")), served);
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Refused the download of")));
 }
 
 TEST_F(Loading, AMissingScenePackageIsReportedThenDownloadedAndItsFirstSceneAdded) {
@@ -129,7 +188,9 @@ TEST_F(Loading, ADamagedScenePackageIsDownloadedAgainWithoutAReport) {
   manager->LoadSceneAsync("alpha", LoadMode::Additive, NoteLoad());
   AwaitOutcomes(2);
   EXPECT_THAT(outcomes, ElementsAre("true: town", StartsWith("false: Cannot extract alpha")));
-  EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(3), testing::Each(HasSubstr("Cannot extract"))));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("beta is damaged"), HasSubstr("Cannot extract beta"),
+                                        HasSubstr("Cannot extract alpha"), HasSubstr("Cannot extract alpha")));
+  EXPECT_EQ(manager->GetAssetBundleState("beta"), State::Available);
 }
 
 TEST_F(Loading, NoSceneArrivesForACallerThatHasGone) {

@@ -81,7 +81,10 @@ TEST_F(VersionTable, AnHourlyMergeRaisesDropsAndAppends) {
   StartWithAllDownloaded();
   Info resized = Record("ALPHA");
   resized.size = 7;
-  Offer(TableOf({Record("delta"), resized, Record("beta", 2)}));
+  // A raised version's hash describes its new file, which would be refused against the old one.
+  Info raised = Record("beta", 2);
+  raised.hashAssetBundle = "0b";
+  Offer(TableOf({Record("delta"), resized, raised}));
   PassAnHour();
 
   EXPECT_THAT(Names(), ElementsAre("alpha", "beta", "delta"));
@@ -91,6 +94,7 @@ TEST_F(VersionTable, AnHourlyMergeRaisesDropsAndAppends) {
   EXPECT_EQ(manager->GetAssetBundleState("gamma"), State::Invalid);
   EXPECT_FALSE(Files::Exists(OnDevice("beta.zip")) || Files::Exists(OnDevice("gamma.zip")));
   EXPECT_EQ(Saved().GetAssetBundleInfo("beta")->version, 2);
+  EXPECT_EQ(Saved().GetAssetBundleInfo("beta")->hashAssetBundle, "0b");
 
   ASSERT_TRUE(Files::Delete(OnDevice("alpha.zip")));
   EXPECT_EQ(manager->GetAssetBundleState("alpha"), State::NotDownloaded);
