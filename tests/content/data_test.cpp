@@ -169,6 +169,23 @@ TEST_F(DataTest, ADamagedManifestIsSetAsideAndAFullDiskStopsOnlyLaterSaves) {
   Files::SetFaultSource({});
 }
 
+TEST_F(DataTest, APaintedPageStaysUnlockedWhenTheManifestThatHeldItIsDamaged) {
+  using namespace DataServiceExtensions;
+  Store("Data/StickerManifest.xml", Stickers(R"(<StickerData ID="w.fox_01"/><StickerData ID="w.fox_01"/>)"));
+  for (const char* painted : {"w.fox_02", "w.hat_01"}) {
+    ASSERT_TRUE(TrySaveUserImage(Picture(8, 8, {0, 0, 255, 255}), painted, StickerImageType::UserComposite));
+  }
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 3);
+  std::filesystem::last_write_time(GetFullUserImagePath("w.hat_01", StickerImageType::UserComposite), old);
+  const auto data = VantelDataService::Instance();
+  TakeErrors();
+
+  EXPECT_THAT(IDs(data->GetStickerDataForUncoloredPages()), ElementsAre("w.fox_01"));
+  const StickerList stored = Vantel::Extensions::StickerDataListExtensions::SortStickerData(
+      StickerManifest::LoadUser().stickers, StickerDataOrder::StickerUnlockedDate, /*reverse=*/true);
+  EXPECT_THAT(IDs(stored), ElementsAre("w.fox_02", "w.hat_01", "w.fox_01")) << "Each is dated by its painting.";
+}
+
 TEST_F(DataTest, UnlocksAreDatedAndStoredAtOnce) {
   const auto data = VantelDataService::Instance();
   EXPECT_FALSE(data->UnlockSticker("w.nobody_01"));

@@ -1,5 +1,6 @@
 #include "content/data/data_service.h"
 
+#include "content/data/user_images.h"
 #include "core/services/player_pref_keys.h"
 #include "platform/base/names.h"
 #include "platform/base/strings.h"
@@ -61,6 +62,20 @@ void ChangeAndStore(Record& record, const Manifest& manifest, Change change) {
   }
 }
 
+/// A record that the profile's manifest lacks, as when that file was damaged, is unlocked when its page has a painting:
+/// the painting was saved before the unlock was stored, and the painting is what the child sees as the sticker.
+void KeepPaintingUnlocked(StickerData& record) {
+  using namespace DataServiceExtensions;
+  const FilePath painting = GetFullUserImagePath(record.stickerID, StickerImageType::UserComposite);
+  const std::optional<std::filesystem::file_time_type> painted = Files::LastWriteTime(painting);
+  if (!painted) return;
+  record.isStickerLocked = false;
+  record.isColoringLocked = false;
+  const auto sincePainted = std::chrono::file_clock::to_sys(*painted) - std::chrono::system_clock::from_time_t(0);
+  record.stickerUnlockDate = (DateTime::UnixEpoch() + std::chrono::duration_cast<TimeSpan>(sincePainted)).ToLocal();
+  Log::Info("The sticker {} is painted, and so stays unlocked", record.stickerID);
+}
+
 }  // namespace
 
 void VantelDataService::OnInitialize() {
@@ -80,6 +95,7 @@ void VantelDataService::InitializeStickerManifest() {
       live->UpdateFrom(*shipped);
     } else {
       stickerManifest.stickers.push_back(shipped);
+      KeepPaintingUnlocked(*shipped);
     }
   }
   std::erase_if(stickerManifest.stickers, [&](const auto& live) { return !builtIn.Find(live->stickerID); });
