@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "partner/core/ozzet_data.h"
+#include "partner/core/ozzet_login.h"
 #include "partner/net/ozzet_server_handler.h"
 #include "partner/ui/kit/ozzet_hint.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/base/time.h"
 #include "platform/runtime/application.h"
+#include "platform/storage/preferences.h"
 
 namespace Ozzet {
 namespace {
@@ -53,9 +55,7 @@ void OzzetServer::SetGameId() {
   if (constants.GameId.empty()) return Log::Error("OzzetBuildConfig didn't set GameId for OzzetServer!!");
   gameid = constants.GameId;
   OzzetData::IsRelease = OzzetData::IsRelease || constants.IsRelease;
-  if (!OzzetData::IsRelease) {
-    if (const Ref<OzzetHint> hint = OzzetHint::Get()) hint->ShowHint("Staging!", kStagingHintSeconds);
-  }
+  hintsStaging = !OzzetData::IsRelease;
   serverInit();
 }
 
@@ -71,6 +71,11 @@ void OzzetServer::serverInit() {
 
 void OzzetServer::Update() {
   if (isTiming) time += Time::RealDelta();
+  // The consent panel's buttons lie where the hint would stand, and the panel stops the clock by which it goes.
+  if (hintsStaging && Preferences::GetInt(OzzetLogin::OZZET_PRIVACY) != 0) {
+    hintsStaging = false;
+    if (const Ref<OzzetHint> hint = OzzetHint::Get()) hint->ShowHint("Staging!", kStagingHintSeconds);
+  }
 }
 
 void OzzetServer::OnApplicationFocus(bool focused) {

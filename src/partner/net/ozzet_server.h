@@ -71,6 +71,7 @@ class OzzetServer final : public OzzetSingleton<OzzetServer> {
   bool isTiming = false;
   float time = 0;  // real seconds
   bool sendlogin = false;
+  bool hintsStaging = false;  // until a parent has consented
 };
 
 }  // namespace Ozzet
