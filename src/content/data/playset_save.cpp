@@ -87,8 +87,12 @@ PlaysetSave PlaysetSave::LoadPlayset(const std::string& playsetID) {
 Status PlaysetSave::SavePlayset() const {
   XmlElement root{"PlaysetSave"};
   root.Set("PlaysetID", playsetID);
-  WriteUnits(stickers, root.Add("Stickers"));
-  WriteUnits(props, root.Add("Props"));
+  XmlElement& stickerList = root.Add("Stickers");
+  WriteUnits(stickersAside, stickerList);
+  WriteUnits(stickers, stickerList);
+  XmlElement& propList = root.Add("Props");
+  WriteUnits(propsAside, propList);
+  WriteUnits(props, propList);
   instanceDict.WriteXml(root.Add("Instances"));
   return Files::WriteText(PathOf(playsetID), ToAscii(root.ToDocument("us-ascii")));
 }

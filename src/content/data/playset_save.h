@@ -47,6 +47,9 @@ struct PlaysetSave {
 
   std::string playsetID;
   SaveUnits stickers, props;
+  /// Units out of play, as while the tutorial runs: they have no figures and count for nothing, and are written before
+  /// the others, so that the child finds them again once they are back in play at the next load.
+  SaveUnits stickersAside, propsAside;
   /// The next instance number of each sticker.
   Core::SerializableDictionary<std::string, int> instanceDict;
 };

@@ -42,6 +42,14 @@ void PlaysetSaveManager::DropCurrentPlayset() {
   sceneObjects.clear();
 }
 
+void PlaysetSaveManager::SetAsideCurrentUnits() {
+  if (!currentSave) return;
+  std::ranges::move(currentSave->stickers, std::back_inserter(currentSave->stickersAside));
+  std::ranges::move(currentSave->props, std::back_inserter(currentSave->propsAside));
+  currentSave->stickers.clear();
+  currentSave->props.clear();
+}
+
 std::shared_ptr<PlaysetSaveUnit> PlaysetSaveManager::AddStickerToCurrent(const std::string& stickerID, bool isProp) {
   if (!currentSave) return nullptr;
   int& next = currentSave->instanceDict[stickerID];

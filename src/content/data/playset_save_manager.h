@@ -29,6 +29,8 @@ class PlaysetSaveManager final : public Quorrin::Core::Singleton<PlaysetSaveMana
   bool SaveCurrentPlayset() const;
   /// Closes the save without writing it.
   void DropCurrentPlayset();
+  /// Takes the units of the open save out of play until it is closed. They stay in its file.
+  void SetAsideCurrentUnits();
 
   /// A new unit, with an instance number that this save has never given; none while no save is open.
   std::shared_ptr<PlaysetSaveUnit> AddStickerToCurrent(const std::string& stickerID, bool isProp);

@@ -95,8 +95,9 @@ void PlaysetControllerBase::RegisterService(const std::string& playsetID) {
   ServiceContainer::AddServiceForActiveSceneDuration<PlaysetService>(service.get());
 }
 
-PlaysetControllerBase::Stickers PlaysetControllerBase::RestoreStickers(
-    const std::string& playsetID, const std::vector<Ref<ISlotInteractable>>& slots) {
+PlaysetControllerBase::Stickers PlaysetControllerBase::RestoreStickers(const std::string& playsetID,
+                                                                       const std::vector<Ref<ISlotInteractable>>& slots,
+                                                                       bool setAside) {
   StickerFactory::stickerSelectMenu = stickerSelectMenu;
   stickerSelectMenu->onCreateSticker = {this, &PlaysetControllerBase::OnStickerAdded};
 
@@ -105,6 +106,10 @@ PlaysetControllerBase::Stickers PlaysetControllerBase::RestoreStickers(
 
   Stickers stickers;
   const Data::SaveUnits units = PlaysetSaveManager::Instance()->StartPlayset(playsetID);
+  if (setAside) {
+    PlaysetSaveManager::Instance()->SetAsideCurrentUnits();
+    return stickers;
+  }
   for (const Ref<SceneObject>& object : StickerFactory::CreateStickers(units, pairs)) {
     stickers.push_back(object->GetComponent<StickerController>());
     AllowRemoval(stickers.back());

@@ -45,8 +45,10 @@ class PlaysetControllerBase : public Component {
   /// The active ones of all loaded scenes.
   static std::vector<Ref<IInteractable>> CollectInteractables();
   void RegisterService(const std::string& playsetID);
-  /// Opens the playset's save, builds its stickers, and from then on takes new ones from the book.
-  Stickers RestoreStickers(const std::string& playsetID, const std::vector<Ref<ISlotInteractable>>& slots);
+  /// Opens the playset's save, builds its stickers, and from then on takes new ones from the book. Stickers set aside
+  /// get no figures, and wait in the save for its next opening.
+  Stickers RestoreStickers(const std::string& playsetID, const std::vector<Ref<ISlotInteractable>>& slots,
+                           bool setAside = false);
   void GiveBookToCamera() const;
   /// True when the child comes back from colouring.
   static bool RestoreCameraPosition();

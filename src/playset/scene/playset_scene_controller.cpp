@@ -91,11 +91,9 @@ void PlaysetSceneController::BeginSceneLoad() {
 }
 
 void PlaysetSceneController::InitScene() {
-  const Stickers stickers = RestoreStickers(prefabId, FindComponents<ISlotInteractable>());
-  if (!IsTutorialFinished()) {
-    // The tutorial begins in an empty playset.
-    for (const Ref<StickerController>& sticker : stickers) sticker->ThrowAway();
-  }
+  // The tutorial begins in an empty playset. What the child placed there before, as in a profile whose preferences
+  // were lost, waits in the save.
+  RestoreStickers(prefabId, FindComponents<ISlotInteractable>(), /*setAside=*/!IsTutorialFinished());
   GiveBookToCamera();
   RestoreCameraPosition();
 }
