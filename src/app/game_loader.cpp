@@ -1,6 +1,7 @@
 #include "app/game_loader.h"
 
 #include "content/data/data_service.h"
+#include "content/data/first_run.h"
 #include "content/data/manual_sticker_unlocker.h"
 #include "content/packages/asset_bundle_manager.h"
 #include "content/packages/asset_manager.h"
@@ -109,7 +110,9 @@ void SetConsole() {
 
 void InitDataService() {
   ServiceContainer::AddService<Vantel::Data::IVantelDataService>(Vantel::Data::VantelDataService::Instance());
-  Resources().Require<Vantel::Data::ManualStickerUnlocker>("Data/DefaultUnlocks")->SaveToUserData();
+  const auto readyMade = Resources().Require<Vantel::Data::ManualStickerUnlocker>("Data/DefaultUnlocks");
+  Vantel::Data::FinishTutorialOfUsedProfile(*readyMade);
+  readyMade->SaveToUserData();
 }
 
 void CreateInsights() {

@@ -1,6 +1,7 @@
 #include <regex>
 
 #include "content/data/data_service.h"
+#include "content/data/first_run.h"
 #include "content/data/manual_sticker_unlocker.h"
 #include "content/data/playset_save_manager.h"
 #include "content/data/user_images.h"
@@ -151,6 +152,29 @@ TEST_F(DataTest, DefaultStickersOutliveAFaultAndAreRewrittenOnlyDuringTheTutoria
 
   Preferences::SetInt("Ozzet.Tutorial.State", 19);
   EXPECT_TRUE(survivesAStart());
+}
+
+TEST_F(DataTest, AProfileWithAChildsWorkIsNoFirstRunWhenItsTutorialProgressIsLost) {
+  ManualStickerUnlocker readyMade;
+  readyMade.textureDataList = {{"w.fox_01"}};
+  const struct {
+    const char* file;
+    std::optional<int> progress;
+    int afterwards;
+  } cases[] = {
+      {"Data/UserStickers/w.fox_01_UserComposite.jpg", {}, 1},  // a ready-made sticker's picture
+      {"Data/UserStickers/w.fox_012_UserComposite.jpg", {}, 19},
+      {"PlaysetSaves/fair.xml", {}, 19},
+      {"PlaysetSaves/fair.xml", 5, 5},
+  };
+  for (const auto& [file, progress, afterwards] : cases) {
+    ASSERT_TRUE(Files::Delete(options.profile / "Data") && Files::Delete(options.profile / "PlaysetSaves"));
+    Preferences::DeleteKey("Ozzet.Tutorial.State");
+    if (progress) Preferences::SetInt("Ozzet.Tutorial.State", *progress);
+    Store(file, "");
+    FinishTutorialOfUsedProfile(readyMade);
+    EXPECT_EQ(Preferences::GetInt("Ozzet.Tutorial.State", 1), afterwards) << file;
+  }
 }
 
 TEST_F(DataTest, ADamagedManifestIsSetAsideAndAFullDiskStopsOnlyLaterSaves) {
