@@ -23,6 +23,9 @@ TEST_F(Sharing, EachTargetReachesTheNativeSdkOnlyWithACapture) {
           tap OpenShareMenu)");
   const std::string capture = OzzetShareMenuController::CaptureFile().string();
   EXPECT_EQ(sdk.calls.back(), "shareScreen(" + capture + ", , )");
+  constexpr size_t kColourType = 25;  // in the header of a PNG file
+  constexpr std::uint8_t kRgb = 2;
+  EXPECT_EQ(Files::Read(capture)->at(kColourType), kRgb) << "The capture has an alpha channel.";
 
   constexpr int kFacebook = 3;
   FindComponent<OzzetShareMenuController>()->OnShare(kFacebook);

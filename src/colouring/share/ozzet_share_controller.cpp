@@ -100,7 +100,7 @@ void OzzetShareController::StampAndStore(Engine::Picture capture) {
   if (logo.Width() <= capture.Width() && logo.Height() <= capture.Height()) {
     capture.Paste(logo, {0, capture.Height() - logo.Height()});
   }
-  capturePng = capture.EncodePng();
+  capturePng = capture.EncodePng(/*withAlpha=*/false);
   if (!CanExport()) return;
   if (const Status written = Files::Write(OzzetShareMenuController::CaptureFile(), capturePng); !written) {
     Log::Warning("The capture cannot be shared: {}", written.Error());

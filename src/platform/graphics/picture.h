@@ -45,7 +45,8 @@ class Picture {
   Picture FlippedVertically() const;
 
   // Both throw `std::runtime_error` for an empty picture.
-  Bytes EncodePng() const;
+  /// Without alpha, the file has three channels, and what is not opaque is taken as if it were.
+  Bytes EncodePng(bool withAlpha = true) const;
   /// The quality is 1..100. Alpha is dropped.
   Bytes EncodeJpeg(int quality) const;
 

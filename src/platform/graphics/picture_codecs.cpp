@@ -63,20 +63,33 @@ Result<Picture> Picture::Decode(ByteView bytes) {
   return Fail("Neither a PNG nor a JPEG");
 }
 
-Bytes Picture::EncodePng() const {
+Bytes Picture::EncodePng(bool withAlpha) const {
   const PngContext png(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
   spng_set_option(png.get(), SPNG_ENCODE_TO_BUFFER, 1);
   spng_set_option(png.get(), SPNG_IMG_COMPRESSION_LEVEL, kPngCompression);
   spng_set_option(png.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_UP);
-  spng_ihdr header{.width = static_cast<std::uint32_t>(width),
-                   .height = static_cast<std::uint32_t>(height),
-                   .bit_depth = 8,
-                   .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
+  spng_ihdr header{
+      .width = static_cast<std::uint32_t>(width),
+      .height = static_cast<std::uint32_t>(height),
+      .bit_depth = 8,
+      .color_type = static_cast<std::uint8_t>(withAlpha ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR)};
 
   int error = spng_set_ihdr(png.get(), &header);
   if (!error)
     error = spng_encode_image(png.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE);
-  for (int y = height - 1; y >= 0 && !error; --y) error = spng_encode_row(png.get(), &At(0, y), width * sizeof(Pixel));
+  std::vector<std::uint8_t> row(withAlpha ? 0 : static_cast<size_t>(width) * 3);
+  for (int y = height - 1; y >= 0 && !error; --y) {
+    if (withAlpha) {
+      error = spng_encode_row(png.get(), &At(0, y), width * sizeof(Pixel));
+      continue;
+    }
+    for (int x = 0; x < width; ++x) {
+      const Pixel& pixel = At(x, y);
+      std::uint8_t* rgb = &row[static_cast<size_t>(x) * 3];
+      rgb[0] = pixel.r, rgb[1] = pixel.g, rgb[2] = pixel.b;
+    }
+    error = spng_encode_row(png.get(), row.data(), row.size());
+  }
 
   size_t size = 0;
   void* buffer = error == SPNG_EOI ? spng_get_png_buffer(png.get(), &size, &error) : nullptr;

@@ -15,6 +15,9 @@ TEST(PictureTest, FilesKeepPixelsAndWhichWayIsUp) {
   const Picture jpeg = *Picture::Decode(TwoBands().EncodeJpeg(90));
   EXPECT_THAT(jpeg.At(5, 2), IsColor("#ff0000", 3));
   EXPECT_THAT(jpeg.At(5, 30), IsColor("#0000ff", 3));
+  const Picture opaque = *Picture::Decode(TwoBands().EncodePng(/*withAlpha=*/false));
+  EXPECT_EQ(opaque.At(5, 2), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(opaque.At(5, 30), (Pixel{0, 0, 255, 255}));
   EXPECT_THROW(Picture().EncodePng(), std::runtime_error);
   EXPECT_THROW(Picture().EncodeJpeg(90), std::runtime_error);
 }
