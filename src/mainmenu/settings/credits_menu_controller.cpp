@@ -4,6 +4,7 @@
 #include "mainmenu/loading_overlay.h"
 #include "platform/canvas/scroll_view.h"
 #include "platform/canvas/text.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/localisation.h"
@@ -29,11 +30,22 @@ void CreditsMenuController::Describe(Schema<CreditsMenuController>& schema) {
   schema.Field("rolesTextMesh", &CreditsMenuController::rolesTextMesh);
   schema.Field("namesTextMesh", &CreditsMenuController::namesTextMesh);
   schema.Field("scrollRect", &CreditsMenuController::scrollRect);
+  schema.Field("moreAbove", &CreditsMenuController::moreAbove);
+  schema.Field("moreBelow", &CreditsMenuController::moreBelow);
 }
 
 void CreditsMenuController::OnCreated() {
   canvasController = FindComponent<Common::CanvasController>();
+  scrollRect->onValueChanged.Add({this, [this](Vec2) { ShowEdges(); }});
   ShowRoles({});
+}
+
+void CreditsMenuController::ShowEdges() {
+  constexpr float kNear = 0.002f;
+  const bool scrolls = scrollRect->content->Size().y > scrollRect->GetRectTransform()->Size().y + 1;
+  const float position = scrollRect->NormalizedPosition().y;  // 1 at the top
+  if (moreAbove) moreAbove->SetActive(scrolls && position < 1 - kNear);
+  if (moreBelow) moreBelow->SetActive(scrolls && position > kNear);
 }
 
 void CreditsMenuController::OnDisabled() {
@@ -63,6 +75,7 @@ void CreditsMenuController::ShowRoles(const std::vector<Role>& roles) {
   }
   rolesTextMesh->SetText(left);
   namesTextMesh->SetText(right);
+  ShowEdges();
 }
 
 void CreditsMenuController::BackButton() {

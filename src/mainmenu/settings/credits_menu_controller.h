@@ -41,9 +41,12 @@ class CreditsMenuController final : public Common::MenuController {
   void OnDisabled() override;
   Task LoadCreditsContent();
   void ShowRoles(const std::vector<Role>& roles);
+  /// Shows at each edge of the list whether it goes on beyond it.
+  void ShowEdges();
 
   Ref<Text> rolesTextMesh, namesTextMesh;
   Ref<ScrollView> scrollRect;
+  Ref<SceneObject> moreAbove, moreBelow;  // optional
 
   Ref<Common::CanvasController> canvasController;
 };
