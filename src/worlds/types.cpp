@@ -2,6 +2,7 @@
 
 #include "worlds/carnival/carnival_types.h"
 #include "worlds/cobbleton/cobbleton_types.h"
+#include "worlds/grindale/grindale_types.h"
 #include "worlds/ice_palace/ice_palace_types.h"
 #include "worlds/kit/kit_types.h"
 
@@ -10,4 +11,5 @@ void AddWorldTypes(TypeList& types) {
   AddCarnivalTypes(types);
   AddIcePalaceTypes(types);
   AddCobbletonTypes(types);
+  AddGrindaleTypes(types);
 }
