@@ -84,6 +84,12 @@ void RegisterFrames(MeasuredApp& app) {
     app.Play("expect count Base_Sticker_Prefab 30 \n press Base_Sticker_Prefab#25");
     MeasureSwing(state, app, {960, 200}, {400, 60});
   });
+  Register("Frame/Town", kFrames, [&](State& state) {
+    app.GoHome();
+    app.OpenTown();
+    app.Play("expect count Base_Sticker_Prefab 30 \n press Base_Sticker_Prefab#25");
+    MeasureSwing(state, app, {960, 200}, {400, 60});
+  });
 }
 
 /// Two long strokes of the first brush, and a dot to undo.

@@ -12,14 +12,16 @@ struct SpeedTarget {
 };
 
 inline constexpr SpeedTarget kSpeedTargets[] = {
-    {"Frame/Home", "Floor/Layer", 4},       {"Frame/Browser", "Floor/Layer", 4},  {"Frame/Painting", "Floor/Layer", 4},
-    {"Frame/Carnival", "Floor/Layer", 5},   {"Paint/Undo", "Floor/Dabs", 1.3},    {"Paint/Save", "Floor/Save", 3},
-    {"Start/FirstFrame", "Floor/Start", 4}, {"Frame/IcePalace", "Floor/Layer", 5}};
+    {"Frame/Home", "Floor/Layer", 4},       {"Frame/Browser", "Floor/Layer", 4},   {"Frame/Painting", "Floor/Layer", 4},
+    {"Frame/Carnival", "Floor/Layer", 5},   {"Paint/Undo", "Floor/Dabs", 1.3},     {"Paint/Save", "Floor/Save", 3},
+    {"Start/FirstFrame", "Floor/Start", 4}, {"Frame/IcePalace", "Floor/Layer", 5}, {"Frame/Town", "Floor/Layer", 5}};
 
 inline constexpr char kIcePalace[] = "nivra.Pack1.Playsets.ice_palace";
+inline constexpr char kTown[] = "cobbleton.Pack1.Playsets.cobbleton";
+inline constexpr float kTownMiddle = -6;  // where the flight into the small town ends
 
 /// `usedProfile` is one that no app has open.
 void RegisterBenchmarks(MeasuredApp& app, const std::filesystem::path& usedProfile);
 
-/// Plays "colouring", "carnival", "ice_palace" or "rounds" in this process, and prints the memory that it took.
+/// Plays "colouring", "carnival", "ice_palace", "town" or "rounds" in this process, and prints the memory that it took.
 void MeasureMemory(std::string_view what, const std::filesystem::path& profile);

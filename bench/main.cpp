@@ -46,6 +46,7 @@ int main(int argc, char** argv) try {
       MeasuredApp app(argv[2]);
       app.FillCarnival();
       app.FillPlayset(kIcePalace, 2);
+      app.FillPlayset(kTown, 3, kTownMiddle);
       return 0;
     }
     MeasureMemory(argv[1], argv[2]);
@@ -59,13 +60,14 @@ int main(int argc, char** argv) try {
     MeasuredApp app(scratch / "open");
     app.FillCarnival();
     app.FillPlayset(kIcePalace, 2);
+    app.FillPlayset(kTown, 3, kTownMiddle);
     copy(scratch / "open", scratch / "used", std::filesystem::copy_options::recursive);
     RegisterBenchmarks(app, scratch / "used");
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
   }
   if (benchmark::GetBenchmarkFilter().empty() || benchmark::GetBenchmarkFilter() == "all") {
-    for (const char* what : {"colouring", "carnival", "ice_palace", "rounds"})
+    for (const char* what : {"colouring", "carnival", "ice_palace", "town", "rounds"})
       RunProgram({"vantel-bench", what, scratch / "used"});
   }
   remove_all(scratch);

@@ -35,7 +35,7 @@ void MeasuredApp::Finish() { glFinish(); }
 
 void MeasuredApp::FillCarnival() { FillPlayset(VantelDataService::Instance()->GetAvailablePlaysets().at(0), 3); }
 
-void MeasuredApp::FillPlayset(const std::string& playsetID, float back) {
+void MeasuredApp::FillPlayset(const std::string& playsetID, float back, float middle) {
   constexpr int kStickers = 30, kInARow = 10;
   const Ref<VantelDataService> data = VantelDataService::Instance();
   PlaysetSave save{playsetID};
@@ -49,7 +49,8 @@ void MeasuredApp::FillPlayset(const std::string& playsetID, float back) {
       DataServiceExtensions::TrySaveUserImage(colours.Scaled(size), page->stickerID, kind);
     }
     data->UnlockSticker(page->stickerID);
-    const Vec3 place(-8.1f + 1.8f * (placed % kInARow), 0, back - 1.5f * (placed / kInARow) - 0.1f * (placed % 3));
+    const Vec3 place(middle - 8.1f + 1.8f * (placed % kInARow), 0,
+                     back - 1.5f * (placed / kInARow) - 0.1f * (placed % 3));
     save.stickers.push_back(std::make_shared<PlaysetSaveUnit>(StickerInstanceID{page->stickerID}, place));
     save.instanceDict[page->stickerID] = 1;
   }
@@ -62,6 +63,7 @@ void MeasuredApp::OpenCarnival() { Play("include open_fair.steps"); }
 void MeasuredApp::OpenIcePalace() {
   Play("tap PlaySetsButton \n tap playset_portal_ice_palace/Portal \n expect scene SCN_IcePalace \n wait 3.2");
 }
+void MeasuredApp::OpenTown() { Play("tap PlaySetsButton \n include enter_cobbleton.steps"); }
 void MeasuredApp::GoHome() { Play("include go_home.steps"); }
 
 void RunProgram(std::vector<std::string> words, std::vector<std::string> settings) {

@@ -19,14 +19,15 @@ class MeasuredApp final {
 
   /// Colours thirty different pages, and stands them in one view of the carnival.
   void FillCarnival();
-  /// Stands the same thirty in one view of another playset, in rows from `back` towards the camera.
-  void FillPlayset(const std::string& playsetID, float back);
+  /// Stands the same thirty in one view of another playset, in rows from `back` towards the camera, around `middle`.
+  void FillPlayset(const std::string& playsetID, float back, float middle = 0);
 
   // Each of these starts from the home panel, and `GoHome` from anywhere.
   void OpenBrowser();
   void OpenPage();
   void OpenCarnival();
   void OpenIcePalace();
+  void OpenTown();
   void GoHome();
 
  private:

@@ -51,6 +51,13 @@ void VisitIcePalace(MeasuredApp& app) {
   Draw(app);
 }
 
+void VisitTown(MeasuredApp& app) {
+  Draw(app);
+  app.OpenTown();
+  app.Play("expect count Base_Sticker_Prefab 30");
+  Draw(app);
+}
+
 void PanAcross(MeasuredApp& app) {
   for (const char* way : {"100,800 to 1800,800", "1800,800 to 100,800", "1800,800 to 100,800"}) {
     app.Play(fmt::format("drag {} in 0.3 hold 0.2", way));
@@ -75,6 +82,10 @@ void MeasureMemory(std::string_view what, const std::filesystem::path& profile) 
     VisitIcePalace(app);
     PanAcross(app);
     Report("Peak memory, ice palace with 30 stickers:", Megabytes("VmHWM:"), 450);
+  } else if (what == "town") {
+    VisitTown(app);
+    PanAcross(app);
+    Report("Peak memory, small town with 30 stickers:", Megabytes("VmHWM:"), 450);
   } else {
     // What is resident between rounds shows a leak, and the peak a scene that takes more each time it is built.
     struct Figure {
