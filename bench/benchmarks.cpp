@@ -90,6 +90,12 @@ void RegisterFrames(MeasuredApp& app) {
     app.Play("expect count Base_Sticker_Prefab 30 \n press Base_Sticker_Prefab#25");
     MeasureSwing(state, app, {960, 200}, {400, 60});
   });
+  Register("Frame/RacingPlace", kFrames, [&](State& state) {
+    app.GoHome();
+    app.OpenRacingPlace();
+    app.Play("expect count Base_Sticker_Prefab 30 \n press Base_Sticker_Prefab#25");
+    MeasureSwing(state, app, {960, 90}, {400, 40});
+  });
 }
 
 /// Two long strokes of the first brush, and a dot to undo.

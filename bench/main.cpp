@@ -47,6 +47,7 @@ int main(int argc, char** argv) try {
       app.FillCarnival();
       app.FillPlayset(kIcePalace, 2);
       app.FillPlayset(kTown, 3, kTownMiddle);
+      app.FillRacingPlace();
       return 0;
     }
     MeasureMemory(argv[1], argv[2]);
@@ -61,13 +62,14 @@ int main(int argc, char** argv) try {
     app.FillCarnival();
     app.FillPlayset(kIcePalace, 2);
     app.FillPlayset(kTown, 3, kTownMiddle);
+    app.FillRacingPlace();
     copy(scratch / "open", scratch / "used", std::filesystem::copy_options::recursive);
     RegisterBenchmarks(app, scratch / "used");
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
   }
   if (benchmark::GetBenchmarkFilter().empty() || benchmark::GetBenchmarkFilter() == "all") {
-    for (const char* what : {"colouring", "carnival", "ice_palace", "town", "rounds"})
+    for (const char* what : {"colouring", "carnival", "ice_palace", "town", "racing", "rounds"})
       RunProgram({"vantel-bench", what, scratch / "used"});
   }
   remove_all(scratch);

@@ -8,6 +8,8 @@
 #include "content/data/data_service.h"
 #include "content/data/playset_save.h"
 #include "content/data/user_images.h"
+#include "content/packages/asset_manager_interface.h"
+#include "core/services/service_container.h"
 #include "platform/runtime/application.h"
 
 using namespace Vantel::Data;
@@ -60,6 +62,25 @@ void MeasuredApp::FillPlayset(const std::string& playsetID, float back, float mi
 void MeasuredApp::OpenBrowser() { Play("include open_browser.steps"); }
 void MeasuredApp::OpenPage() { Play("include open_pipkin.steps"); }
 void MeasuredApp::OpenCarnival() { Play("include open_fair.steps"); }
+void MeasuredApp::FillRacingPlace() {
+  constexpr char kPackage[] = "playset_grindale";
+  FillPlayset("roadly.Pack1.Playsets.grindale", 1.2f);
+  const auto assets = ServiceContainer::GetService<AssetBundles::IAssetManager>();
+  assets->DownloadAssetBundleAsync(kPackage, {}, {}, false);
+  for (int frame = 0; frame < 600 && !assets->IsAssetBundleAvailable(kPackage); ++frame) Frame();
+  if (!assets->IsAssetBundleAvailable(kPackage)) throw std::runtime_error("The racing place's package was not fetched");
+}
+
+void MeasuredApp::OpenRacingPlace() {
+  Play(R"(tap PlaySetsButton
+          until touchable playset_portal_grindale/Portal
+            drag 1700,540 to 300,540 in 0.4 hold 0.2
+          end
+          tap playset_portal_grindale/Portal
+          expect scene SCN_Playset
+          wait 3.2)");
+}
+
 void MeasuredApp::OpenIcePalace() {
   Play("tap PlaySetsButton \n tap playset_portal_ice_palace/Portal \n expect scene SCN_IcePalace \n wait 3.2");
 }

@@ -21,6 +21,8 @@ class MeasuredApp final {
   void FillCarnival();
   /// Stands the same thirty in one view of another playset, in rows from `back` towards the camera, around `middle`.
   void FillPlayset(const std::string& playsetID, float back, float middle = 0);
+  /// The same on the racing place's track, and fetches its package.
+  void FillRacingPlace();
 
   // Each of these starts from the home panel, and `GoHome` from anywhere.
   void OpenBrowser();
@@ -28,6 +30,7 @@ class MeasuredApp final {
   void OpenCarnival();
   void OpenIcePalace();
   void OpenTown();
+  void OpenRacingPlace();
   void GoHome();
 
  private:
