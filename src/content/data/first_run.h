@@ -10,7 +10,7 @@ bool HoldsChildWork(const ManualStickerUnlocker& readyMade);
 
 /// The tutorial's progress is kept among the preferences, and a damaged preferences file is set aside. A profile that
 /// then holds a child's work is no first run, so its tutorial counts as finished: run again, it would rewrite the
-/// ready-made stickers' pictures and take the child's stickers out of the playsets that it opens.
+/// ready-made stickers' pictures and open every playset without the stickers that the child placed there.
 void FinishTutorialOfUsedProfile(const ManualStickerUnlocker& readyMade);
 
 }  // namespace Vantel::Data
