@@ -1,5 +1,8 @@
 #include "app/scene_rules.h"
 
 #include "playset/scene/playset_rules.h"
+#include "worlds/grindale/grindale_rules.h"
 
-std::vector<SceneRule> AllSceneRules() { return {Vantel::Playset::CheckPlayset}; }
+std::vector<SceneRule> AllSceneRules() {
+  return {Vantel::Playset::CheckPlayset, Vantel::Playset::Grindale::CheckRacingPlace};
+}

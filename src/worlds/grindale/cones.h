@@ -6,6 +6,7 @@
 
 inline namespace Engine {
 class ParticleSystem;
+struct SceneCheck;
 }  // namespace Engine
 
 // The racing place's noisy props: cones that wobble and send up a firework, a launcher and a loudspeaker.
@@ -34,6 +35,8 @@ class ConeAudio final : public Component {
 /// stands still and its firework is over, so that firework must not loop.
 class ConeInteractable final : public TappableInteractable {
  public:
+  friend void CheckRacingPlace(SceneCheck& check);
+
   static void Describe(Schema<ConeInteractable>& schema);
 
   void OnTapped() override;

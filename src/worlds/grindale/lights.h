@@ -6,6 +6,7 @@
 
 inline namespace Engine {
 class Renderer;
+struct SceneCheck;
 }  // namespace Engine
 
 // The racing place's lamps. Each tints the renderers of every object that carries its `materialTag`, by writing
@@ -16,6 +17,8 @@ namespace Vantel::Playset::Grindale {
 
 class GrindaleLightBase : public Component {
  public:
+  friend void CheckRacingPlace(SceneCheck& check);
+
   static constexpr char SFXLightOnId[] = "light_on";
   static constexpr char SFXLightOffId[] = "light_off";
 
@@ -46,6 +49,8 @@ class GrindaleLightBase : public Component {
 /// Flashes the area in the next colour of its cycle and fades back. Taps during a flash are dropped.
 class GrindaleLighting final : public GrindaleLightBase {
  public:
+  friend void CheckRacingPlace(SceneCheck& check);
+
   static void Describe(Schema<GrindaleLighting>& schema);
 
   void TriggerLightEffect(Ref<SceneObject> tappedObject) override;
@@ -77,6 +82,8 @@ class GrindaleLightToggle final : public GrindaleLightBase {
 /// A flood light that shows one look after another, one at a time, at each tap on any of its parts.
 class FloodLightInteractable final : public Component {
  public:
+  friend void CheckRacingPlace(SceneCheck& check);
+
   static void Describe(Schema<FloodLightInteractable>& schema);
 
   void OnTap();

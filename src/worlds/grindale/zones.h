@@ -6,6 +6,7 @@
 
 inline namespace Engine {
 class ParticleSystem;
+struct SceneCheck;
 }  // namespace Engine
 
 // Patches of ground that answer a sticker driving over them. Their colliders are triggers.
@@ -17,6 +18,8 @@ namespace Vantel::Playset::Grindale {
 /// thrown away inside counts as having left.
 class ParticleTriggerInteractable final : public TriggerableInteractable {
  public:
+  friend void CheckRacingPlace(SceneCheck& check);
+
   static constexpr char SFXPlacementId[] = "placement_sound";
 
   struct StickerData {

@@ -8,10 +8,12 @@
 #include "platform/graphics/renderer.h"
 #include "platform/particles/particle_system.h"
 #include "platform/scene/schema.h"
+#include "platform/scene/template.h"
 #include "platform/storage/preferences.h"
 #include "playset/stickers/sticker_controller.h"
 #include "playset/stickers/sticker_factory.h"
 #include "worlds/grindale/cones.h"
+#include "worlds/grindale/grindale_rules.h"
 #include "worlds/grindale/lights.h"
 #include "worlds/grindale/water_truck.h"
 #include "worlds/grindale/zones.h"
@@ -342,6 +344,41 @@ TEST_F(GrindalePropsTest, TwoQuickTapsOnTheWaterTruckLeaveTheRippleAsTheSecondAs
   EXPECT_FALSE(puddle->GetBool("visible"));
   EXPECT_FALSE(ripple->IsPlaying());
   EXPECT_FALSE(FindObject("Truck/Spray")->GetComponent<ParticleSystem>()->IsPlaying());
+}
+
+TEST_F(GrindalePropsTest, APropThatCouldNeverAnswerAgainIsRefused) {
+  AddResource("Tests/LoopingTrail.prefab", R"({"ParticleSystem": {"loop": true}})");
+  AddResource("Tests/ShortTrail.prefab", R"({"ParticleSystem": {"loop": false}})");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"name": "Switch", "TappableInteractable": {}, "children": [{"GrindaleLightToggle": {"triggers": [".."]}}]})",
+       "lies within its switch Switch"},
+      {R"({"GrindaleLighting": {}})", "no colours"},
+      {R"({"FloodLightInteractable": {}})", "no looks"},
+      {R"({"ConeInteractable": {"particles": "Firework"}, "children": [{"name": "Firework", "ParticleSystem": {}}]})",
+       "firework loops"},
+      {R"({"BoxCollider": {}, "ParticleTriggerInteractable": {"particlesTemplate": "Tests/LoopingTrail"}})",
+       "a trigger"},
+      {R"({"BoxCollider": {}, "TriggerParticleExplosion": {}})", "a trigger"},
+      {R"({"BoxCollider": {"isTrigger": true}, "ParticleTriggerInteractable": {"particlesTemplate": "Tests/ShortTrail"}})",
+       "loops, as the zone"},
+      {R"({"children": [{"name": "Switch", "TappableInteractable": {}}, {"GrindaleLightToggle": {"triggers": ["Switch"]}},
+         {"GrindaleLighting": {"cyclingLightColors": ["#ff0000"]}},
+         {"ConeInteractable": {"particles": "Firework"}, "children": [{"name": "Firework", "ParticleSystem": {"loop": false}}]},
+         {"BoxCollider": {"isTrigger": true}, "ParticleTriggerInteractable": {"particlesTemplate": "Tests/LoopingTrail"}}]})",
+       nullptr},
+  };
+  for (int number = 0; const auto& [prop, fault] : cases) {
+    const std::string path = fmt::format("Tests/Prop{}", ++number);
+    AddResource(path + ".prefab", prop);
+    const auto scene = Resources().Load<Template>(path)->Build();
+    SceneCheck check{.scene = *scene};
+    CheckRacingPlace(check);
+    if (fault) {
+      EXPECT_THAT(check.faults, testing::ElementsAre(testing::HasSubstr(fault))) << prop;
+    } else {
+      EXPECT_THAT(check.faults, testing::IsEmpty());
+    }
+  }
 }
 
 }  // namespace
