@@ -194,7 +194,6 @@ void RegisterSave(MeasuredApp& app) {
     Painter::Copy(Resources().Require<Texture>(record->EmbeddedColorPath()), canvas);
     return [=, lineArt = Resources().Require<Texture>(record->LineArtPath())] {
       if (!PaintingSaveUtility::WriteImages(canvas, lineArt, page)) throw std::runtime_error("The save failed");
-      VantelDataService::Instance()->UnlockSticker(page);
     };
   };
   Register("Floor/Save", kRepeats, [=](State& state) {

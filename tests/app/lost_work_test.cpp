@@ -34,6 +34,9 @@ struct Work {
   std::function<bool()> attempt;
   /// Success means that the files with these in their paths are new.
   std::vector<std::string> promised;
+  /// Files with these in their paths are one whole: as the next start finds them, they are all old or all new, and all
+  /// old after a failure that the app reported.
+  std::vector<std::string> together;
   /// Journey steps from the home screen to what the work wrote, so that the next start loads it from this profile.
   std::function<std::string(const ProfileContent&)> reach;
 };
@@ -49,6 +52,35 @@ void ExpectOldOrNew(const ProfileContent& before, const ProfileContent& written,
     };
     EXPECT_TRUE(isIn(before) || isIn(written) || path.ends_with(".unfinished")) << path << " is torn";
   }
+}
+
+/// The files of `content` that have one of the endings.
+ProfileContent PartOf(const ProfileContent& content, const std::vector<std::string>& endings) {
+  ProfileContent part;
+  for (const auto& [path, bytes] : content) {
+    if (std::ranges::any_of(endings, [&](const std::string& ending) { return path.ends_with(ending); }))
+      part[path] = bytes;
+  }
+  return part;
+}
+
+/// Says of each file whether it is as in `old`, as in `fresh`, or neither.
+std::string StatesOf(const ProfileContent& found, const ProfileContent& old, const ProfileContent& fresh) {
+  const auto isIn = [](const ProfileContent& content, const std::string& path, const Bytes& bytes) {
+    const auto file = content.find(path);
+    return file != content.end() && file->second == bytes;
+  };
+  std::vector<std::string> states;
+  for (const auto& [path, bytes] : found) {
+    const char* state = isIn(old, path, bytes) ? "old" : isIn(fresh, path, bytes) ? "new" : "neither";
+    states.push_back(fmt::format("{} is {}", path, state));
+  }
+  for (const ProfileContent* content : {&old, &fresh}) {
+    for (const auto& [path, bytes] : *content) {
+      if (!found.contains(path)) states.push_back(fmt::format("{} is missing", path));
+    }
+  }
+  return Join(states, "; ");
 }
 
 size_t CountOf(std::string_view text, std::string_view part) {
@@ -150,9 +182,12 @@ class LostWorkTest : public AppTest, public testing::WithParamInterface<int> {
       SCOPED_TRACE("Killed before " + operations[stop]);
       const FilePath folder = scratch / fmt::format("killed-{}", stop);
       ASSERT_TRUE(RunAgain(folder, stop));
+      const ProfileContent before = ReadProfile(folder / "before");
       const ProfileContent now = ReadProfile(folder / "profile");
-      ExpectOldOrNew(ReadProfile(folder / "before"), after, now);
-      ExpectStarts(work, now);
+      ExpectOldOrNew(before, after, now);
+      const ProfileContent found = ExpectStarts(work, now);
+      const ProfileContent old = PartOf(before, work.together), fresh = PartOf(after, work.together);
+      EXPECT_TRUE(found == old || found == fresh) << "At the next start " << StatesOf(found, old, fresh);
       fs::remove_all(folder);
     }
   }
@@ -165,13 +200,19 @@ class LostWorkTest : public AppTest, public testing::WithParamInterface<int> {
       steps = 0;
       // A write is finished once its file has its new name: that is the new whole that the file may hold.
       ProfileContent written;
+      std::optional<FilePath> renamed;
+      const auto noteRenamed = [&] {
+        if (const Result<Bytes> bytes = renamed ? Files::Read(*renamed) : Failure{""})
+          written[renamed->lexically_relative(options.profile)] = *bytes;
+      };
       Files::SetFaultSource([&](FileOperation operation, const FilePath& path) {
-        if (operation == FileOperation::SyncFolder)
-          written[path.lexically_relative(options.profile)] = *Files::Read(path);
+        noteRenamed();
+        renamed = operation == FileOperation::Rename ? std::optional(path) : std::nullopt;
         return steps++ == failing ? GetParam() : 0;
       });
       const bool claimed = work.attempt();
       Files::SetFaultSource({});
+      noteRenamed();
       ASSERT_GT(steps, 0);
       const std::vector<std::string> errors = TakeErrors();
       if (!claimed) {
@@ -185,7 +226,10 @@ class LostWorkTest : public AppTest, public testing::WithParamInterface<int> {
         EXPECT_TRUE(!claimed || !before.contains(path) || before.at(path) != after.at(path)) << path;
       }
       ExpectOldOrNew(before, written, after);
-      ExpectStarts(work, after);
+      const ProfileContent kept = PartOf(after, work.together), old = PartOf(before, work.together);
+      EXPECT_TRUE(claimed || kept == old) << "The app said that it failed, and " << StatesOf(kept, old, {});
+      const ProfileContent found = ExpectStarts(work, after);
+      EXPECT_TRUE(found == kept) << "At the next start " << StatesOf(found, old, kept);
     }
   }
 
@@ -200,18 +244,20 @@ class LostWorkTest : public AppTest, public testing::WithParamInterface<int> {
   }
 
   /// Starts the app on the profile as a child would, from its first scene, and opens what the work wrote. The same
-  /// bytes start the same way, so each profile is started once.
-  void ExpectStarts(const Work& work, const ProfileContent& content) {
-    if (!started.insert(HashOf(content)).second) return;
+  /// bytes start the same way, so each profile is started once. Gives the files of `work.together` after that start.
+  ProfileContent ExpectStarts(const Work& work, const ProfileContent& content) {
+    const auto [known, isNew] = started.try_emplace(HashOf(content));
+    if (!isNew) return known->second;
     // With no server to be had, what is opened comes from the profile.
     const std::string steps = fmt::format(
         "setting hostURL http://127.0.0.1:1/ \n expect touchable ColoringButton within 60 \n {} \n include "
         "go_home.steps",
         work.reach(content));
     EXPECT_TRUE(PlaysOn(content, steps, scratch));
+    return known->second = PartOf(ReadProfile(scratch / "copy"), work.together);
   }
 
-  std::set<size_t> started;
+  std::map<size_t, ProfileContent> started;
   std::vector<std::string> exceptions;
 };
 
@@ -233,7 +279,10 @@ TEST_P(LostWorkTest, APainting) {
              },
          // A page with a mirrored picture of its own, for the most files that a save writes.
          .promised = {"racing_car_01_UserColor.jpg", "racing_car_01_UserComposite.jpg",
-                      "racing_car_01_UserCompositeCustomMirrored.jpg", "StickerManifest.xml"},
+                      "racing_car_01_UserCompositeCustomMirrored.jpg", "racing_car_01_UserUI_512.jpg",
+                      "StickerManifest.xml"},
+         .together = {"racing_car_01_UserColor.jpg", "racing_car_01_UserComposite.jpg",
+                      "racing_car_01_UserCompositeCustomMirrored.jpg", "racing_car_01_UserUI_512.jpg"},
          .reach = [](const ProfileContent&) { return "include open_racing_car.steps"; }});
 }
 

@@ -12,6 +12,7 @@
 #include "content/packages/asset_manager_interface.h"
 #include "core/services/player_pref_keys.h"
 #include "core/services/service_container.h"
+#include "platform/base/names.h"
 #include "platform/canvas/scroll_view.h"
 #include "platform/graphics/texture.h"
 #include "platform/scene/rect_transform.h"
@@ -84,12 +85,12 @@ TEST_F(ScreenTest, ASavedPageBecomesAStickerAndReopensWithItsColours) {
   Play("expect pixel 960,780 \"#3a86ff\"\ntap Save\nexpect touchable Done\nexpect no object GoPlay within 0");
 }
 
-TEST_F(ScreenTest, ASaveThatCannotBeWrittenSaysSoAndCanBeTriedAgain) {
+TEST_F(ScreenTest, ASaveThatCannotBeWrittenSaysSoKeepsTheOldPaintingAndCanBeTriedAgain) {
   Open();
   FillForehead(5);
   Play("tap Save\nexpect object GoPlay");
 
-  for (const char* file : {"UserColor", "UserComposite", "Manifest"}) {
+  for (const char* file : {"UserColor", "UserComposite", "UserUI_512", "Manifest"}) {
     SCOPED_TRACE(file);
     Open();
     FillForehead(1);
@@ -97,11 +98,16 @@ TEST_F(ScreenTest, ASaveThatCannotBeWrittenSaysSoAndCanBeTriedAgain) {
     Play("tap Save\nexpect error \"Could not save user image!\"\nexpect text space\nexpect no object GoPlay within 0");
     Files::SetFaultSource({});
     TakeErrors();
-    EXPECT_TRUE(HasAbout(Saved(StickerImageType::UserComposite), forehead,
-                         file == std::string("Manifest") ? "#ef476f" : "#3a86ff"));
+    // The child was told that the page is not saved: every picture of it is the old one, and so is the page reopened.
+    for (const auto type : {StickerImageType::UserColor, StickerImageType::UserComposite, StickerImageType::UserUI_512})
+      EXPECT_TRUE(HasAbout(Saved(type), forehead, "#3a86ff")) << EnumName(type);
     Play("key Escape\nwait 1\nexpect pixel 960,780 \"#ef476f\"");
+    Open();
+    Play("expect pixel 960,780 \"#3a86ff\"");
   }
+  FillForehead(1);
   Play("tap Save\nexpect object GoPlay");
+  EXPECT_TRUE(HasAbout(Saved(StickerImageType::UserUI_512), forehead, "#ef476f"));
 }
 
 TEST_F(ScreenTest, ASaveThatFailsBeforeItWritesGivesThePanelBack) {

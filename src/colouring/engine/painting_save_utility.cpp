@@ -73,23 +73,26 @@ void PaintingSaveUtility::OnRendered() {
 
 bool PaintingSaveUtility::WriteImages(const Shared<Texture>& userDrawing, const Shared<Texture>& lineArt,
                                       const std::string& stickerId) {
-  const auto record = ServiceContainer::GetService<Data::IVantelDataService>()->GetStickerData(stickerId);
+  const auto data = ServiceContainer::GetService<Data::IVantelDataService>();
+  const auto record = data->GetStickerData(stickerId);
   if (!record) throw std::invalid_argument(fmt::format("There is no sticker '{}'.", stickerId));
   const Int2 size{Data::UserStickerQualitySettings::TextureWidth(), Data::UserStickerQualitySettings::TextureHeight()};
 
   const Shared<RenderTarget> page = Resampled(userDrawing, Int2(kPageSide));
-  bool ok = TrySaveUserImage(page->Read(), stickerId, StickerImageType::UserColor);
+  std::vector<std::pair<StickerImageType, Picture>> pictures{{StickerImageType::UserColor, page->Read()}};
 
   DrawOver(page, lineArt);
-  if (ok && record->hasMirrorMask) {
-    ok = TrySaveUserImage(ScaleTexture(Mirrored(page->Read(), *record), size.x, size.y), stickerId,
-                          StickerImageType::UserCompositeCustomMirrored);
+  if (record->hasMirrorMask) {
+    pictures.emplace_back(StickerImageType::UserCompositeCustomMirrored,
+                          ScaleTexture(Mirrored(page->Read(), *record), size.x, size.y));
   }
   const Shared<RenderTarget> composite = size == page->Size() ? page : Resampled(page, size);
-  ok = ok && TrySaveUserImage(composite->Read(), stickerId, StickerImageType::UserComposite);
+  pictures.emplace_back(StickerImageType::UserComposite, composite->Read());
+  pictures.emplace_back(StickerImageType::UserUI_512, Resampled(composite, Int2(kPreviewSide))->Read());
 
-  TrySaveUserImage(Resampled(composite, Int2(kPreviewSide))->Read(), stickerId, StickerImageType::UserUI_512);
-  return ok;
+  // The sticker is unlocked while the old pictures can still come back, so that a save that says it failed has kept
+  // nothing of the new painting.
+  return TrySaveUserImages(stickerId, pictures, [&] { data->UnlockSticker(stickerId); });
 }
 
 std::optional<Picture> PaintingSaveUtility::MirrorTexture(const Picture& input, const Picture& mirrorMask) {

@@ -16,11 +16,13 @@ namespace Vantel::Painting {
 /// Writes a painting's files once the main camera has drawn its next frame, and then removes itself.
 class PaintingSaveUtility final : public Component {
  public:
-  /// The callback is told whether every file but the preview was written. Throws when there is no main camera.
+  /// The callback is told whether the painting was written and its sticker unlocked. Throws when there is no main
+  /// camera.
   static void Save(Shared<Texture> userDrawing, Shared<Texture> lineArt, std::string stickerId,
                    Delegate<bool> onSaveCallback);
 
-  /// Writes the colours alone, the composites with the line art, and the preview, at once.
+  /// Writes the colours alone, the composites with the line art, and the preview at once, as one painting that is all
+  /// old or all new, and unlocks the sticker. False, with the old painting whole, when any of that fails.
   static bool WriteImages(const Shared<Texture>& userDrawing, const Shared<Texture>& lineArt,
                           const std::string& stickerId);
 

@@ -164,7 +164,7 @@ void ColoringMenuController::OnImageSaveComplete(bool isSaveOk) {
   // The tutorial moves on only once the picture is kept, or a failed save could never be tried again.
   const bool isTutorialStep = Tutorial::Get()->IsCurrentState(TutorialState::Step_10);
 
-  if (!isSaveOk || !TryUnlockSticker()) {
+  if (!isSaveOk || !TryUnlockNextPage()) {
     Log::Error("Could not save user image!");
     dialogService->ShowError(GetLocalisedString(DialogString::ErrorInsufficientDiskSpace_Save));
     if (isTutorialStep) canvasController->SetTutorialMaskActive(10, true);
@@ -180,11 +180,11 @@ void ColoringMenuController::OnImageSaveComplete(bool isSaveOk) {
   }
 }
 
-bool ColoringMenuController::TryUnlockSticker() {
+bool ColoringMenuController::TryUnlockNextPage() {
   const std::string& stickerId = canvasController->PaintingData.stickerID;
   const auto data = ServiceContainer::GetService<IVantelDataService>();
   try {
-    if (data->UnlockSticker(stickerId) && data->ShouldUnlockColoringPageForSticker(stickerId)) {
+    if (data->ShouldUnlockColoringPageForSticker(stickerId)) {
       if (const auto page = data->UnlockNextColoringPageForSticker(stickerId)) UnlockedColoringPageId = page->stickerID;
     }
     return true;

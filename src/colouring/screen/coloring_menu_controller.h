@@ -54,8 +54,9 @@ class ColoringMenuController final : public Vantel::UI::Common::MenuController {
   void OnConfirmButton();
   void SaveUserImages();
   void OnImageSaveComplete(bool isSaveOk);
-  /// False when the child's progress could not be stored.
-  bool TryUnlockSticker();
+  /// Unlocks the page that this sticker opens, if any; the save has unlocked the sticker. False when the child's
+  /// progress could not be stored.
+  bool TryUnlockNextPage();
 
   Ref<PaintingUIController> canvasController;
   Ref<ToolPicker> toolPicker;

@@ -3,6 +3,7 @@
 #include "core/services/player_pref_keys.h"
 #include "platform/base/names.h"
 #include "platform/device/device.h"
+#include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/profile.h"
 
@@ -36,6 +37,30 @@ bool TrySaveUserImage(const Picture& picture, std::string_view stickerId, Sticke
     Log::Error(
         "PaintingStateManager::TrySaveUserImage - An exception of type '{}' occured trying to save image '{}' to disk.",
         ShortTypeName(typeid(error)), path);
+    Log::Error("{}", error.what());
+    return false;
+  }
+}
+
+bool TrySaveUserImages(std::string_view stickerId, const std::vector<std::pair<StickerImageType, Picture>>& pictures,
+                       const std::function<void()>& alongside) {
+  const FilePath folder = FilePath(GetFullUserImagePath(stickerId, StickerImageType::UserColor)).parent_path();
+  try {
+    FileGroup painting(folder, std::string(stickerId));
+    for (const auto& [kind, picture] : pictures) {
+      painting.Add(FilePath(GetRelativeUserImagePath(stickerId, kind)).filename(), picture.EncodeJpeg(kJpegQuality));
+    }
+    painting.Write().ThrowIfFailed();
+    Preferences::SetInt(PlayerPrefKeys::NewStickerUnlocked, 1);
+    if (!Preferences::Save()) throw std::runtime_error("The new sticker could not be noted in the preferences.");
+    if (alongside) alongside();
+    painting.Keep().ThrowIfFailed();
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error(
+        "PaintingStateManager::TrySaveUserImages - An exception of type '{}' occured trying to save the painting '{}' "
+        "to disk.",
+        ShortTypeName(typeid(error)), stickerId);
     Log::Error("{}", error.what());
     return false;
   }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "content/data/sticker_data.h"
 #include "core/services/singleton.h"
 #include "platform/graphics/texture.h"
@@ -14,6 +18,11 @@ std::string GetFullUserImagePath(std::string_view stickerId, StickerImageType st
 
 /// It also notes that there is a new sticker. A failure is logged, and leaves the old or the new file whole.
 bool TrySaveUserImage(const Picture& picture, std::string_view stickerId, StickerImageType stickerImageType);
+/// A painting's pictures, written as one: whatever fails and whenever the process stops, they are all the old ones or
+/// all the new ones (`FileGroup`). `alongside` runs once the new ones are in place, and may throw; after that, as after
+/// any failure, which is logged, the old ones are back. It also notes that there is a new sticker.
+bool TrySaveUserImages(std::string_view stickerId, const std::vector<std::pair<StickerImageType, Picture>>& pictures,
+                       const std::function<void()>& alongside = {});
 /// None when the file is missing or is no picture.
 Shared<Texture> TryLoadUserTexture(std::string_view stickerID, StickerImageType imageType);
 

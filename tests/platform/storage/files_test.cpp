@@ -59,6 +59,87 @@ TEST_F(Storage, AProcessThatStopsAtAnyStepLeavesAWholeFileAndTheNextStartTidiesU
   }
 }
 
+/// The files of a folder by their names, hidden ones too.
+std::map<std::string, std::string> ContentOf(const FilePath& folder) {
+  std::map<std::string, std::string> content;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    content[entry.path().filename()] = *Files::ReadText(entry.path());
+  }
+  return content;
+}
+
+TEST_F(Storage, AGroupOfFilesIsAllOldOrAllNewWhereverItFailsOrStops) {
+  const FilePath folder = scratch / "painting";
+  const std::map<std::string, std::string> old{{"colours", "old colours"}, {"sticker", "old sticker"}};
+  const std::map<std::string, std::string> fresh{
+      {"colours", "new colours"}, {"sticker", "new sticker"}, {"mirrored", "new mirrored"}};
+  const auto reset = [&] {
+    fs::remove_all(folder);
+    for (const auto& [name, text] : old) ASSERT_TRUE(Files::WriteText(folder / name, text));
+  };
+  // Tells whether the group claimed to be written and kept.
+  const auto write = [&](Files::FaultSource faults) {
+    FileGroup group(folder, "fox_03");
+    for (const auto& [name, text] : fresh) group.Add(name, ToBytes(text));
+    Files::SetFaultSource(std::move(faults));
+    const bool kept = group.Write() && group.Keep();
+    Files::SetFaultSource({});
+    return kept;
+  };
+
+  reset();
+  std::vector<std::string> steps;
+  ASSERT_TRUE(write([&](FileOperation step, const FilePath& path) {
+    steps.push_back(fmt::format("{} {}", EnumName(step), path.filename().string()));
+    return 0;
+  }));
+  EXPECT_EQ(ContentOf(folder), fresh);
+  ASSERT_GT(steps.size(), 15);
+
+  for (size_t failing = 0; failing <= steps.size(); ++failing) {
+    SCOPED_TRACE(failing < steps.size() ? "At " + steps[failing] : "After the last step");
+    reset();
+    const FilePath stopped = scratch / "stopped";
+    fs::remove_all(stopped);
+    size_t step = 0;
+    const bool kept = write([&](FileOperation, const FilePath&) {
+      if (step == failing) fs::copy(folder, stopped, fs::copy_options::recursive);
+      return step++ == failing ? EIO : 0;
+    });
+    if (!fs::exists(stopped)) fs::copy(folder, stopped, fs::copy_options::recursive);
+    // Once the journal is deleted, only the deletion of the two old files that were put aside can still fail.
+    EXPECT_EQ(kept, failing >= steps.size() - 2);
+    Files::DeleteUnfinishedWrites(folder);
+    EXPECT_EQ(ContentOf(folder), kept ? fresh : old);
+
+    // The process stopped before this step: the next start brings back the old files, or finds the new ones kept.
+    Files::DeleteUnfinishedWrites(stopped);
+    const auto found = ContentOf(stopped);
+    EXPECT_TRUE(found == old || found == fresh) << testing::PrintToString(found);
+    EXPECT_EQ(found == fresh, failing >= steps.size() - 3);
+  }
+}
+
+TEST_F(Storage, AGroupThatIsNotKeptBringsBackTheOldFiles) {
+  const FilePath folder = scratch / "painting";
+  ASSERT_TRUE(Files::WriteText(folder / "colours", "old"));
+  for (const bool rolledBack : {true, false}) {
+    {
+      FileGroup group(folder, "fox_03");
+      group.Add("colours", ToBytes("new"));
+      group.Add("tile", ToBytes("new"));
+      ASSERT_TRUE(group.Write());
+      EXPECT_EQ(*Files::ReadText(folder / "colours"), "new");
+      if (rolledBack) {
+        EXPECT_TRUE(group.RollBack());
+        EXPECT_FALSE(group.Keep());
+      }
+    }
+    EXPECT_THAT(NamesIn(folder), ElementsAre("colours"));
+    EXPECT_EQ(*Files::ReadText(folder / "colours"), "old");
+  }
+}
+
 TEST_F(Storage, SecretsAreForTheOwnerAndNamesFromOutsideAreJudged) {
   ASSERT_TRUE(Files::Write(scratch / "key", AsBytes("secret"), FileAccess::OwnerOnly));
   EXPECT_EQ(fs::status(scratch / "key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
