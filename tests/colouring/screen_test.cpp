@@ -110,6 +110,27 @@ TEST_F(ScreenTest, ASaveThatCannotBeWrittenSaysSoKeepsTheOldPaintingAndCanBeTrie
   EXPECT_TRUE(HasAbout(Saved(StickerImageType::UserUI_512), forehead, "#ef476f"));
 }
 
+TEST_F(ScreenTest, ADamagedPaintingIsSetAsideAndNoSaveOverwritesIt) {
+  Open();
+  FillForehead(5);
+  Play("tap Save\nexpect object GoPlay");
+  const std::string colours = DataServiceExtensions::GetFullUserImagePath(kPipkin, StickerImageType::UserColor);
+  Bytes cut = *Files::Read(colours);
+  cut.resize(cut.size() / 2);
+  ASSERT_TRUE(Files::Write(colours, cut));
+
+  Open();
+  Play("expect pixel 960,780 \"#ffffff\"");
+  EXPECT_TRUE(WasLogged("is damaged"));
+  EXPECT_FALSE(Files::Exists(colours));
+  FillForehead(1);
+  Play("tap Save\nexpect object GoPlay");
+  const Result<Bytes> setAside = Files::Read(colours + ".damaged");
+  ASSERT_TRUE(setAside);
+  EXPECT_EQ(*setAside, cut);
+  EXPECT_TRUE(HasAbout(Saved(StickerImageType::UserColor), forehead, "#ef476f"));
+}
+
 TEST_F(ScreenTest, ASaveThatFailsBeforeItWritesGivesThePanelBack) {
   Open();
   FillForehead(5);

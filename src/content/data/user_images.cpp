@@ -72,7 +72,8 @@ Shared<Texture> TryLoadUserTexture(std::string_view stickerID, StickerImageType 
   if (!bytes) return nullptr;
   Result<Picture> picture = Picture::Decode(*bytes);
   if (picture) return Texture::Create(std::move(*picture));
-  Log::Warning("{} is damaged: {}", path, picture.Error());
+  Log::Warning("{} is damaged, and is set aside: {}", path, picture.Error());
+  if (const Status moved = Files::SetAside(path); !moved) Log::Error("{}", moved.Error());
   return nullptr;
 }
 

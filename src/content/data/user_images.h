@@ -23,7 +23,7 @@ bool TrySaveUserImage(const Picture& picture, std::string_view stickerId, Sticke
 /// any failure, which is logged, the old ones are back. It also notes that there is a new sticker.
 bool TrySaveUserImages(std::string_view stickerId, const std::vector<std::pair<StickerImageType, Picture>>& pictures,
                        const std::function<void()>& alongside = {});
-/// None when the file is missing or is no picture.
+/// None when the file is missing or is no picture. A damaged file is set aside, so that no save overwrites it.
 Shared<Texture> TryLoadUserTexture(std::string_view stickerID, StickerImageType imageType);
 
 /// Bilinear. The last sample lies one target pixel short of the far edge.
