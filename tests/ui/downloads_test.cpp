@@ -128,6 +128,31 @@ TEST_F(DownloadCoverTest, ThePageOfADamagedPackageIsOfferedAgainByTheTapThatFind
               testing::IsSupersetOf({testing::HasSubstr("sticker_lunavale is damaged"), testing::HasSubstr(oops)}));
 }
 
+TEST_F(DownloadCoverTest, EachFailedDownloadIsLoggedOnceWithItsPackageAndItsReason) {
+  const std::string site = fmt::format("/vantel.production/{}/", Application::Version());
+  const std::string package = site + "AssetBundles/Android/sticker_lunavale.zip";
+  LoopbackServer server;
+  server.Serve(site, Application::StreamingFolder());
+  Settings::Set("hostURL", server.Address());
+  const std::pair<Reply, const char*> cases[] = {
+      {{.body = "abc", .mishap = Mishap::NoLength}, "Invalid Header Response"},
+      {{.status = 500}, "HTTP/1.1 500 Internal Server Error"},
+  };
+  Play("include past_tutorial.steps \n start SCN_MainMenu \n include open_browser.steps \n tap Tabs/lunavale");
+  for (const auto& [reply, reason] : cases) {
+    SCOPED_TRACE(reason);
+    server.On(package, reply);
+    logged.clear();
+    Play("drag 1700,400 to 300,400 in 0.5 hold 0.3 \n tap Pages/*mole_01 \n tap ErrorDialogView/Ok \n wait 1");
+    std::vector<std::string> told;
+    std::ranges::copy_if(logged, std::back_inserter(told),
+                         [](const std::string& line) { return line.starts_with("Download failed"); });
+    EXPECT_THAT(told, testing::ElementsAre(testing::AllOf(testing::HasSubstr("sticker_lunavale and an error of: "),
+                                                          testing::HasSubstr(reason))));
+    TakeErrors();
+  }
+}
+
 TEST_F(DownloadCoverTest, ACoverThatIsBoundAnewForgetsItsDownload) {
   Start("TEST_Empty");
   const auto cover = Make<AssetBundleDownloader>("UI/TileDownloadCover");

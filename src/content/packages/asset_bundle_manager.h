@@ -55,8 +55,8 @@ class AssetBundleManager final : public Singleton<AssetBundleManager> {
 
   /// Raised with the package's name when a request is queued.
   static Event<const std::string&>& AssetBundleDownLoadEvent();
-  /// Raised with each failure dialog.
-  static Event<>& AssetBundleDownLoadFailEvent();
+  /// Raised with each failure dialog, with the package's name and the reason.
+  static Event<const std::string&, const std::string&>& AssetBundleDownLoadFailEvent();
 
   /// Calls one of the callbacks once, unless the package is queued already.
   void DownloadAssetBundle(const std::string& assetBundleName, DownloadCompleted onComplete, DownloadFailed onFail,
@@ -125,7 +125,8 @@ class AssetBundleManager final : public Singleton<AssetBundleManager> {
   void CancelEverything(const std::string& message);
   static void Dismiss(const AssetBundleDownloadRequest& request, const std::string& message);
   static void ReportFailure(const AssetBundleDownloadRequest& request, const std::string& message);
-  static void ShowFailure(const AssetBundleDownloadRequest& request, Quorrin::UI::DialogString text);
+  static void ShowFailure(const AssetBundleDownloadRequest& request, Quorrin::UI::DialogString text,
+                          const std::string& reason);
 
   Result<Record> RecordToLoad(std::string_view assetBundleName) const;
   /// Keeps an opened package, or discards the file that could not be opened.

@@ -15,8 +15,8 @@ Event<const std::string&>& AssetBundleManager::AssetBundleDownLoadEvent() {
   return queued;
 }
 
-Event<>& AssetBundleManager::AssetBundleDownLoadFailEvent() {
-  static Event<> failed;
+Event<const std::string&, const std::string&>& AssetBundleManager::AssetBundleDownLoadFailEvent() {
+  static Event<const std::string&, const std::string&> failed;
   return failed;
 }
 
@@ -81,8 +81,9 @@ Task AssetBundleManager::DownloadCurrentAssetBundle() {
   using enum SizeCheck::Verdict;
   const AssetBundleDownloadRequest request = *_currentRequest;
   if (!IsContentReachable()) {
-    ShowFailure(request, DialogString::ErrorNoInternetConnection);
-    co_return CancelEverything("Wifi unavailable");
+    constexpr char kWifiUnavailable[] = "Wifi unavailable";
+    ShowFailure(request, DialogString::ErrorNoInternetConnection, kWifiUnavailable);
+    co_return CancelEverything(kWifiUnavailable);
   }
 
   AssetBundleDownloadOperation operation(Utility::GetAssetBundleServerURL(false), request.Info, /*rawfile=*/false);
@@ -99,15 +100,16 @@ Task AssetBundleManager::DownloadCurrentAssetBundle() {
     co_await download;
   } else if (size.verdict == NoLength || size.verdict == InvalidLength || size.verdict == BeyondBound) {
     ReportFailure(TakeCurrentRequest(AssetBundleState::NotDownloaded), size.Reason());
-    ShowFailure(request, size.Dialog());
+    ShowFailure(request, size.Dialog(), size.Reason());
     Log::Error("{}", size.LogLine());
   } else {
     if (size.verdict == TooLarge) {
       Log::Info("DownloadCurrentAssetBundle, DiskSapce Error, download size:{}, DiskSapce:{} Bytes", size.length,
                 size.freeSpace);
     }
-    ShowFailure(request, size.Dialog());
-    CancelEverything(size.verdict == TooLarge ? kInsufficientSpace : size.error);
+    const std::string reason = size.verdict == TooLarge ? kInsufficientSpace : size.error;
+    ShowFailure(request, size.Dialog(), reason);
+    CancelEverything(reason);
   }
 }
 
@@ -132,7 +134,7 @@ void AssetBundleManager::OnDownloadFailed(const std::string& error) {
   ReportFailure(request, error);
 
   const bool hasTimedOut = error.find(kConnectionTimedOut) != std::string::npos;
-  ShowFailure(request, hasTimedOut ? DialogString::ErrorConnectionTimeout : DialogString::ErrorGenericDownload);
+  ShowFailure(request, hasTimedOut ? DialogString::ErrorConnectionTimeout : DialogString::ErrorGenericDownload, error);
   if (hasTimedOut && request.ShowPopupErrors) ClearDownloadQueue();
 }
 
@@ -164,10 +166,11 @@ void AssetBundleManager::ReportFailure(const AssetBundleDownloadRequest& request
   Guarded([&] { request.OnFail(request.Info->assetBundleName, message); });
 }
 
-void AssetBundleManager::ShowFailure(const AssetBundleDownloadRequest& request, DialogString text) {
+void AssetBundleManager::ShowFailure(const AssetBundleDownloadRequest& request, DialogString text,
+                                     const std::string& reason) {
   if (!request.ShowPopupErrors) return;
   Guarded([&] { ShowErrorDialog(text); });
-  AssetBundleDownLoadFailEvent().Raise();
+  AssetBundleDownLoadFailEvent().Raise(request.Info->assetBundleName, reason);
 }
 
 }  // namespace AssetBundles

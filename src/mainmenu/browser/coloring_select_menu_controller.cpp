@@ -306,9 +306,9 @@ void ColoringSelectMenuController::DownLoadProgressCheck(const std::string& pack
   }
 }
 
-void ColoringSelectMenuController::DownLoadFail() {
+void ColoringSelectMenuController::DownLoadFail(const std::string& packageName, const std::string& error) {
   for (const Ref<LoadOnDemandButton>& tile : coloringPageScrollRect->Tiles()) {
-    if (tile->stickerData->IsAssetBundle()) tile->AssetDownloader->OnDownloadFailed("", "");
+    if (tile->stickerData->IsAssetBundle()) tile->AssetDownloader->OnDownloadFailed(packageName, error);
   }
 }
 

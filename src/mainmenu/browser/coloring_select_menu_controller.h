@@ -63,7 +63,7 @@ class ColoringSelectMenuController final : public Common::MenuController {
   void OnColoringPageButton(Data::StickerData& page, Common::LoadOnDemandButton& tile, bool isEng);
   void QueueWayThereAndBack(const Data::StickerData& page, bool isEng) const;
   void DownLoadProgressCheck(const std::string& packageName);
-  void DownLoadFail();
+  void DownLoadFail(const std::string& packageName, const std::string& error);
 
   Ref<Common::CanvasController> canvasController;
   Ref<ScrollView> ipButtonScrollRect;

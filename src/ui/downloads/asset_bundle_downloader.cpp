@@ -57,8 +57,11 @@ void AssetBundleDownloader::OnDownloadSuccess(const std::string& s) {
 }
 
 void AssetBundleDownloader::OnDownloadFailed(const std::string& s, const std::string& e) {
-  Log::Info("Download failed with a message of: {} and an error of: {}", s, e);
-  ResetDownloadProgress();
+  // Both the request and the page browser tell of a failure; the tile that asked for the download says it once.
+  const bool isOwn = IsDownloading();
+  if (isOwn) Log::Info("Download failed with a message of: {} and an error of: {}", s, e);
+  const std::vector<std::string> packages = Packages();
+  if (isOwn || std::ranges::find(packages, s) != packages.end()) ResetDownloadProgress();
 }
 
 }  // namespace Trisk::Core::UI

@@ -103,7 +103,11 @@ TEST_F(Downloads, EachFailureEndsTheRequestAndTheQueueInItsOwnWay) {
   };
 
   int failEvents = 0;
-  AssetBundleManager::AssetBundleDownLoadFailEvent().Add({this, [&] { ++failEvents; }});
+  AssetBundleManager::AssetBundleDownLoadFailEvent().Add({this, [&](const std::string& name, const std::string& why) {
+                                                            EXPECT_EQ(name, "alpha");
+                                                            EXPECT_FALSE(why.empty());
+                                                            ++failEvents;
+                                                          }});
   const DeviceFacts usual = Device::Given();
   for (const Case& each : cases) {
     SCOPED_TRACE(each.reason);
