@@ -7,6 +7,7 @@ int main(int argc, char** argv) try {
   RuntimeOptions options;
   if (const std::optional<int> exitCode = ReadCommandLine(argc, argv, VANTEL_VERSION, options)) return *exitCode;
   options.dataFolders = {Application::ProgramFolder() / "data"};
+  options.moreSettingKeys = BuildDescriptionKeys;
 
   const std::unique_ptr<Runtime> runtime = *Runtime::Start(options);
   Log::AddListener([](LogKind kind, const std::string& line) {

@@ -37,6 +37,11 @@ TEST_F(ProgramTest, ABadStartGivesOneLineAndFails) {
       {fmt::format("{} --colour", start), "--colour"},
       {fmt::format("{} --window 640", start), "no window size"},
       {fmt::format("{} --settings missing.json", start), "missing.json"},
+      {fmt::format(R"(echo '{{"hostUrl": ""}}' >"$profile.json"; {} --settings "$profile.json")", start),
+       "no setting \"hostUrl\""},
+      {fmt::format(R"(echo '{{"hostURL": 8000}}' >"$profile.json"; {} --settings "$profile.json")", start),
+       "\"hostURL\" must be a text"},
+      {R"("$vantel" --profile "")", "--profile: it needs a name"},
       {start, "No display"},
       {fmt::format("DISPLAY={} MESA_GLES_VERSION_OVERRIDE=2.0 timeout 60 {}", display.Name(), start), "OpenGL ES 3"}};
   for (const auto& [script, reason] : cases) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/app.h"
 #include "journey/player.h"
 #include "platform/base/time.h"
 #include "platform/runtime/application.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) try {
   Plan plan;
   plan.options.stepped = true;
   plan.options.dataFolders = {Application::ProgramFolder() / "data", Application::ProgramFolder() / "test-data"};
+  plan.options.moreSettingKeys = BuildDescriptionKeys;
   std::filesystem::path file;
   std::string window = "1920x1080";
 

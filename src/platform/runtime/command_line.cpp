@@ -11,9 +11,14 @@ std::optional<int> ReadCommandLine(int argc, char** argv, std::string_view versi
   CLI::App parser("Vantel: colour a page, turn it into a sticker, and play with it.", "vantel");
   std::string window;
   parser.set_version_flag("--version", fmt::format("vantel {}", version));
+  // An empty name would quietly mean the default.
+  const CLI::Validator named([](const std::string& value) { return value.empty() ? "it needs a name" : ""; }, "");
   parser.add_option("--profile", options.profile, "Where the child's work is kept (default: $XDG_DATA_HOME/vantel)")
-      ->type_name("DIR");
-  parser.add_option("--settings", options.settings, "Overrides the built-in settings key by key")->type_name("FILE");
+      ->type_name("DIR")
+      ->check(named);
+  parser.add_option("--settings", options.settings, "Overrides the built-in settings key by key")
+      ->type_name("FILE")
+      ->check(named);
   parser.add_option("--window", window, "The window's size, such as 1280x720")->type_name("WxH");
   parser.add_flag("--fullscreen", options.fullscreen, "Fills the display");
   parser.add_option("--link", options.link, "A deep link to open")->type_name("URL");

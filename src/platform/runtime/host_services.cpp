@@ -22,11 +22,13 @@ constexpr int kLargestKeptBlock = 1 << 20;
 // again page by page, which cost a quarter of the drawing thread's time.
 constexpr int kKeptFreeTop = 16 << 20;
 
-Status ReadSettings(const FilePath& overrides) {
+Status ReadSettings(const RuntimeOptions& options) {
   if (const Shared<TextAsset> defaults = Resources().Load<TextAsset>("Settings.json")) {
     if (Status added = Settings::AddDefaults(defaults->text); !added) return added;
   }
-  return overrides.empty() ? Status() : Settings::Override(overrides);
+  if (options.settings.empty()) return {};
+  return Settings::Override(options.settings,
+                            options.moreSettingKeys ? options.moreSettingKeys() : std::vector<std::string>());
 }
 
 }  // namespace
@@ -40,7 +42,7 @@ Status HostServices::Start(const RuntimeOptions& options) {
   // That also fixes the size of free memory at the top of the heap that is kept, at 128 KB unless it is set.
   mallopt(M_TRIM_THRESHOLD, kKeptFreeTop);
 
-  if (Status read = ReadSettings(options.settings); !read) return read;
+  if (Status read = ReadSettings(options); !read) return read;
   const FilePath profile = options.profile.empty() ? Profile::DefaultFolder() : options.profile;
   if (Status opened = Profile::Open(profile); !opened) return opened;
   Preferences::Load();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ inline namespace Engine {
 struct RuntimeOptions {
   std::filesystem::path profile;   // the default folder when empty
   std::filesystem::path settings;  // overrides the built-in settings key by key; none when empty
+  /// The keys that `settings` may hold besides those of the built-in settings. Asked once resources can be read.
+  std::function<std::vector<std::string>()> moreSettingKeys;
   /// Outputs of the asset compiler. The files of a later folder hide those of an earlier one.
   std::vector<std::filesystem::path> dataFolders;
   std::string link;  // the deep link that the app was opened with

@@ -1,5 +1,6 @@
 #include "platform/storage/settings.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/base/json.h"
@@ -11,14 +12,18 @@ using Values = std::map<std::string, std::string, std::less<>>;
 
 Values values;
 
-Result<Values> Parse(std::string_view json) {
+/// Overrides must be texts, as the defaults are.
+enum class Kinds { Any, TextsOnly };
+
+Result<Values> Parse(std::string_view json, Kinds kinds = Kinds::Any) {
   const Result<Json> document = Json::ParseStrictly(json);
   if (!document) return Failure{document.Error()};
   if (!document->IsObject()) return Fail("it must hold one JSON object");
 
   Values parsed;
   for (const auto& [key, value] : document->AsObject()) {
-    if (!value.IsText() && !value.IsBool() && !value.IsNumber()) return Fail("the value of \"{}\" must be a text", key);
+    const bool isScalar = value.IsText() || ((value.IsBool() || value.IsNumber()) && kinds == Kinds::Any);
+    if (!isScalar) return Fail("the value of \"{}\" must be a text, in double quotes", key);
     parsed[key] = value.IsText() ? value.AsText() : value.Dump();
   }
   return parsed;
@@ -42,11 +47,16 @@ Status Settings::AddDefaults(std::string_view json) {
   return {};
 }
 
-Status Settings::Override(const FilePath& file) {
+Status Settings::Override(const FilePath& file, const std::vector<std::string>& moreKeys) {
   const Result<std::string> text = Files::ReadText(file);
   if (!text) return Failure{text.Error()};
-  const Result<Values> overrides = Parse(*text);
+  const Result<Values> overrides = Parse(*text, Kinds::TextsOnly);
   if (!overrides) return Fail("The settings file {} is not valid: {}", file.string(), overrides.Error());
+  for (const auto& [key, value] : *overrides) {
+    if (!values.contains(key) && std::ranges::find(moreKeys, key) == moreKeys.end()) {
+      return Fail("The settings file {} is not valid: there is no setting \"{}\"", file.string(), key);
+    }
+  }
   for (const auto& [key, value] : *overrides) Set(key, value);
   return {};
 }

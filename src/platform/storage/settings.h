@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/storage/files.h"
 
@@ -21,8 +22,9 @@ void Set(std::string_view key, std::string_view value);
 
 /// Takes the keys of the document that have no value yet.
 Status AddDefaults(std::string_view json);
-/// Takes every key of the file, or none when it cannot be read. The failure is a line fit for the user.
-Status Override(const FilePath& file);
+/// Takes every key of the file, or none when it cannot be read, or when it holds a key that has no default and is not
+/// among `moreKeys`, or a value that is no text, as every default is. The failure is a line fit for the user.
+Status Override(const FilePath& file, const std::vector<std::string>& moreKeys = {});
 
 }  // namespace Settings
 

@@ -222,12 +222,26 @@ TEST_F(BadStart, EachBadInputGivesOneLine) {
   expectRefusal("in use by another running copy");
 }
 
-TEST_F(Storage, SettingsAreOverriddenKeyByKey) {
-  ASSERT_TRUE(Files::WriteText(scratch / "settings.json", R"({"a": "mine", "b": "", "switch": true})"));
-  ASSERT_TRUE(Settings::Override(scratch / "settings.json"));
-  ASSERT_TRUE(Settings::AddDefaults(R"({"a": "1", "b": "2", "c": "3"})"));
-  EXPECT_THAT((std::array{Settings::Get("a"), Settings::Get("b"), Settings::Get("c"), Settings::Get("switch")}),
-              ElementsAre("mine", "", "3", "true"));
+TEST_F(Storage, SettingsAreOverriddenKeyByKeyByTextsOfKnownKeys) {
+  ASSERT_TRUE(Settings::AddDefaults(R"({"a": "1", "b": "2", "c": "3", "switch": true})"));
+  const FilePath file = scratch / "settings.json";
+  ASSERT_TRUE(Files::WriteText(file, R"({"a": "mine", "b": "", "Build.Key": "x"})"));
+  ASSERT_TRUE(Settings::Override(file, {"Build.Key"}));
+  EXPECT_THAT((std::array{Settings::Get("a"), Settings::Get("b"), Settings::Get("c"), Settings::Get("switch"),
+                          Settings::Get("Build.Key")}),
+              ElementsAre("mine", "", "3", "true", "x"));
+
+  // A slip of the pen is refused whole.
+  const std::pair<const char*, const char*> refused[] = {
+      {R"({"a": "again", "A": "x"})", "there is no setting \"A\""},
+      {R"({"a": "again", "c": 4})", "the value of \"c\" must be a text"},
+      {R"({"a": "again", "switch": false})", "the value of \"switch\" must be a text"},
+  };
+  for (const auto& [text, reason] : refused) {
+    ASSERT_TRUE(Files::WriteText(file, text));
+    EXPECT_THAT(Settings::Override(file).Error(), HasSubstr(reason));
+    EXPECT_EQ(Settings::Get("a"), "mine");
+  }
 }
 
 }  // namespace
