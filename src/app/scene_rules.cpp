@@ -1,8 +1,10 @@
 #include "app/scene_rules.h"
 
 #include "playset/scene/playset_rules.h"
+#include "worlds/cobbleton/cobbleton_rules.h"
 #include "worlds/grindale/grindale_rules.h"
 
 std::vector<SceneRule> AllSceneRules() {
-  return {Vantel::Playset::CheckPlayset, Vantel::Playset::Grindale::CheckRacingPlace};
+  return {Vantel::Playset::CheckPlayset, Vantel::Playset::Grindale::CheckRacingPlace,
+          Vantel::Playset::Cobbleton::CheckSmallTown};
 }

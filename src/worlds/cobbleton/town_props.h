@@ -5,6 +5,10 @@
 #include "platform/scene/transform.h"
 #include "playset/interactables/tappable_interactable.h"
 
+inline namespace Engine {
+struct SceneCheck;
+}  // namespace Engine
+
 // The small town's tapped props. Each runs one animation a tap, ignores taps while it runs, and ends exactly at rest.
 
 namespace Vantel::Playset::Cobbleton {
@@ -12,6 +16,8 @@ namespace Vantel::Playset::Cobbleton {
 /// A tyre that hops along its height curve while it turns `numFlips` times about its local x axis.
 class TyreFlip final : public TappableInteractable {
  public:
+  friend void CheckSmallTown(SceneCheck& check);
+
   static void Describe(Schema<TyreFlip>& schema);
   void OnTapped() override;
   bool IsFlipping() const { return flipping.IsRunning(); }
@@ -33,6 +39,8 @@ class TyreFlip final : public TappableInteractable {
 /// An item that rocks about its local x and z axes, from the angles it has when it is tapped.
 class TiltableInteractable final : public TappableInteractable {
  public:
+  friend void CheckSmallTown(SceneCheck& check);
+
   static void Describe(Schema<TiltableInteractable>& schema);
   void OnTapped() override;
   bool IsTilting() const { return tilting.IsRunning(); }
@@ -53,6 +61,8 @@ class TiltableInteractable final : public TappableInteractable {
 /// A sign that swings about the world x axis and comes to rest at an x angle of 0, whatever it was placed at.
 class RuskoSign final : public TappableInteractable {
  public:
+  friend void CheckSmallTown(SceneCheck& check);
+
   static void Describe(Schema<RuskoSign>& schema);
   void OnTapped() override;
   bool IsTilting() const { return swinging.IsRunning(); }
@@ -73,6 +83,8 @@ class RuskoSign final : public TappableInteractable {
 /// A sign that spins one whole turn about the world z axis, left or right by chance, and rests upright. Silent.
 class PellasCafeSign final : public TappableInteractable {
  public:
+  friend void CheckSmallTown(SceneCheck& check);
+
   static void Describe(Schema<PellasCafeSign>& schema);
   void OnTapped() override;
   bool IsSpinning() const { return spinning.IsRunning(); }

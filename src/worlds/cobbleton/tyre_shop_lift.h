@@ -4,6 +4,10 @@
 #include "platform/particles/particle_system.h"
 #include "playset/interactables/tappable_interactable.h"
 
+inline namespace Engine {
+struct SceneCheck;
+}  // namespace Engine
+
 namespace Vantel::Playset::Cobbleton {
 
 enum class LiftState { UP, DOWN };
@@ -12,6 +16,8 @@ enum class LiftState { UP, DOWN };
 /// while it travels; a press still sounds and swaps the button lamps when the lift is already where it sends it.
 class TyreShopLift final : public Component {
  public:
+  friend void CheckSmallTown(SceneCheck& check);
+
   static void Describe(Schema<TyreShopLift>& schema);
 
   LiftState State() const { return state; }

@@ -3,8 +3,10 @@
 #include "journey/app_test.h"
 #include "platform/audio/audio.h"
 #include "platform/math/random.h"
+#include "platform/scene/template.h"
 #include "platform/scene/transform.h"
 #include "support/matchers.h"
+#include "worlds/cobbleton/cobbleton_rules.h"
 #include "worlds/cobbleton/town_props.h"
 #include "worlds/cobbleton/tyre_shop_lift.h"
 
@@ -135,6 +137,38 @@ TEST_F(TownTest, TheFansTurnAtTheirOwnSpeed) {
   const float start = fan->LocalEuler().z;
   Pass(0.5);
   EXPECT_NEAR(DeltaAngle(start, fan->LocalEuler().z), 70, 3);
+}
+
+TEST_F(TownTest, APropThatCouldNotPlayIsRefused) {
+  const auto lift = [](std::string_view up) {
+    return std::string(
+               R"({"children": [{"name": "Up", "TappableInteractable": {}}, {"name": "Down", "TappableInteractable": {}},
+        {"name": "Platform", "TyreShopLift": {"upButton": "Up", "downButton": "Down", "lift": ".", "upPosition": )") +
+           std::string(up) + "}}]}";
+  };
+  const std::pair<std::string, const char*> cases[] = {
+      {lift("[0, 2, 0]"), nullptr},
+      {lift("[0, 0, 0]"), "places are the same"},
+      {R"({"TyreShopLift": {"upPosition": [0, 2, 0]}})", "buttons and its platform"},
+      {R"({"PellasCafeSign": {"sign": "."}})", "duration above 0"},
+      {R"({"PellasCafeSign": {"sign": ".", "duration": 1}})", nullptr},
+      {R"({"PellasCafeSign": {"duration": 1}})", "the sign that it moves"},
+      {R"({"TyreFlip": {}})", "the tyre that it moves"},
+      {R"({"TiltableInteractable": {}})", "the item that it moves"},
+      {R"({"RuskoSign": {}})", "the sign that it moves"},
+  };
+  for (int number = 0; const auto& [prop, fault] : cases) {
+    const std::string path = fmt::format("Tests/TownProp{}", ++number);
+    AddResource(path + ".prefab", prop);
+    const auto scene = Resources().Load<Template>(path)->Build();
+    SceneCheck check{.scene = *scene};
+    CheckSmallTown(check);
+    if (fault) {
+      EXPECT_THAT(check.faults, testing::ElementsAre(testing::HasSubstr(fault))) << prop;
+    } else {
+      EXPECT_THAT(check.faults, testing::IsEmpty()) << prop;
+    }
+  }
 }
 
 }  // namespace
