@@ -3,6 +3,7 @@
 #include <list>
 
 #include "platform/base/strings.h"
+#include "platform/base/time.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/template.h"
 #include "platform/scene/transform.h"
@@ -25,6 +26,7 @@ struct Stage {
   std::deque<Request> requests;
   Event<const std::string&> onUnloaded, onLoaded;
   Event<const std::string&, const std::string&> onActiveChanged;
+  double loadedAt = 0;  // game time
 };
 
 Stage& TheStage() {
@@ -67,7 +69,10 @@ bool Run(const Request& request, const Delegate<>& betweenScenes) {
   for (const Scene& old : unloaded) {
     if (!old.Name().empty()) stage.onUnloaded.Raise(old.Name());
   }
-  if (request.mode == LoadMode::Single) betweenScenes();
+  if (request.mode == LoadMode::Single) {
+    betweenScenes();
+    stage.loadedAt = Time::Now();
+  }
 
   bool built = true;
   try {
@@ -135,6 +140,7 @@ Future<bool> Scenes::Load(Shared<SceneFile> file, std::string name, LoadMode mod
 Event<const std::string&>& Scenes::Unloaded() { return TheStage().onUnloaded; }
 Event<const std::string&, const std::string&>& Scenes::ActiveChanged() { return TheStage().onActiveChanged; }
 Event<const std::string&>& Scenes::Loaded() { return TheStage().onLoaded; }
+double Scenes::SinceLoaded() { return Time::Now() - TheStage().loadedAt; }
 
 void Scenes::RunRequestedLoads(const Delegate<>& betweenScenes) {
   std::deque<Request>& requests = TheStage().requests;

@@ -61,6 +61,9 @@ Event<const std::string&>& Unloaded();
 /// These two come after the new scene's created hooks and before its start hooks.
 Event<const std::string&, const std::string&>& ActiveChanged();
 Event<const std::string&>& Loaded();
+/// Game seconds since the last single load built its scene, or since the start before one; an additive load leaves it.
+/// Its created hooks see 0, and its first frame one frame's time.
+double SinceLoaded();
 
 // For the frame loop. `betweenScenes` runs after a single load has destroyed the old scenes, to free what they held.
 void RunRequestedLoads(const Delegate<>& betweenScenes = nullptr);

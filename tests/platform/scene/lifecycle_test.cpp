@@ -361,3 +361,26 @@ TEST_F(LifecycleTest, TheOldScenesAssetsAreFreedBeforeTheNextIsBuilt) {
 }
 
 }  // namespace
+
+TEST_F(LifecycleTest, TheTimeSinceALoadCountsGameTimeFromTheLastSingleLoadThatWasBuilt) {
+  AddResource("Scenes/First.scene", R"([{"name": "a"}])");
+  AddResource("Scenes/Extra.scene", R"([{"name": "b"}])");
+  Scenes::Load("First");
+  Frames();
+  EXPECT_DOUBLE_EQ(Scenes::SinceLoaded(), 0);
+  Pass(1);
+  EXPECT_NEAR(Scenes::SinceLoaded(), 1, 1e-9);
+
+  Scenes::Load("Extra", LoadMode::Additive);
+  Scenes::Load("Missing");
+  Frames();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Missing")));
+  Time::SetScale(0);
+  Frames(3);
+  Time::SetScale(1);
+  EXPECT_NEAR(Scenes::SinceLoaded(), 1 + Runtime::kFrameTime, 1e-9);
+
+  Scenes::Load("First");
+  Frames();
+  EXPECT_DOUBLE_EQ(Scenes::SinceLoaded(), 0);
+}
