@@ -5,6 +5,7 @@
 #include "worlds/grindale/grindale_types.h"
 #include "worlds/ice_palace/ice_palace_types.h"
 #include "worlds/kit/kit_types.h"
+#include "worlds/lorelles_castle/lorelles_castle_types.h"
 
 void AddWorldTypes(TypeList& types) {
   AddKitTypes(types);
@@ -12,4 +13,5 @@ void AddWorldTypes(TypeList& types) {
   AddIcePalaceTypes(types);
   AddCobbletonTypes(types);
   AddGrindaleTypes(types);
+  AddLorellesCastleTypes(types);
 }
