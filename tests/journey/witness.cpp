@@ -1,5 +1,6 @@
 #include "journey/witness.h"
 
+#include "journey/faces.h"
 #include "platform/audio/audio.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/text.h"
@@ -95,6 +96,7 @@ Witness::Condition Witness::ReadPlain(Words& words) {
   }
   if (kind == "file")
     return [=, piece = words.TakeIf("holding") ? words.Take() : ""] { return CheckFile(name, piece); };
+  if (kind == "painted") return [=] { return CheckPaintedFaces(target); };
   if (kind == "pixel") return [=, color = Color::Parse(words.Take()).value()] { return CheckPixel(target, color); };
   if (kind == "moved") {
     return
