@@ -6,6 +6,7 @@
 
 #include "platform/graphics/gl_state.h"
 #include "platform/graphics/painter.h"
+#include "platform/graphics/window.h"
 
 inline namespace Engine {
 namespace {
@@ -70,6 +71,11 @@ Texture::Texture(Picture picture, TextureFilter filter)
 Texture::Texture(Int2 size) : filter(TextureFilter::Linear), size(size) {}
 
 const Picture& Texture::Pixels() {
+  // Elsewhere the graphics device would answer nothing, and the picture would be clear.
+  if (pixels.IsEmpty() && object && !Window::IsContextCurrent()) {
+    throw std::logic_error(fmt::format("The pixels of {} are on the graphics device, which only the main thread reads",
+                                       name.empty() ? "a texture" : name));
+  }
   keepPixels = true;
   if (pixels.IsEmpty()) pixels = object ? ReadBack(object.Name(), size) : Picture(size.x, size.y);
   return pixels;

@@ -33,7 +33,8 @@ class Texture {
   Int2 Size() const { return size; }
 
   /// Main memory lets go of the pixels at the first drawing, unless they were asked for. Asking later reads them back,
-  /// once. The reference holds until the texture is written or drawn into.
+  /// once, which only the main thread can do: elsewhere that throws `std::logic_error`. The reference holds until the
+  /// texture is written or drawn into.
   const Picture& Pixels();
   /// Replaces some pixels, which must fit inside.
   void Write(const Picture& part, Int2 corner = {});

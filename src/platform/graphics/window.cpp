@@ -93,6 +93,8 @@ void RequireContext() {
 
 int ContextId() { return state.context ? contextsMade : 0; }
 
+bool IsContextCurrent() { return state.context && SDL_GL_GetCurrentContext() == state.context; }
+
 Int2 Size() {
   Int2 size = Screen::Size();
   if (state.window) SDL_GL_GetDrawableSize(state.window, &size.x, &size.y);

@@ -28,6 +28,8 @@ void Close();
 void RequireContext();
 /// Tells one context from the next; 0 while there is none.
 int ContextId();
+/// Whether OpenGL can be used on the calling thread, which any thread may ask.
+bool IsContextCurrent();
 
 /// In pixels.
 Int2 Size();

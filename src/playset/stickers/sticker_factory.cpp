@@ -57,10 +57,13 @@ Shared<Mesh> LoadMesh(const Data::StickerData& record) {
 Task LoadImageForSticker(Shared<Material> material, std::string imagePath, std::string silhouettePath) {
   const auto figure = Resources().LoadAsync<Texture>(std::move(silhouettePath));
   const Shared<Texture>& silhouette = co_await figure;
-  const auto load = RunInBackground([imagePath, silhouette] {
+  // The book's tile of the sticker shows the same texture. Once it has been drawn, its pixels are on the graphics
+  // device, from where only this thread can read them.
+  Picture outline = silhouette ? silhouette->Pixels() : Picture();
+  const auto load = RunInBackground([imagePath, outline = std::move(outline)] {
     const Result<Bytes> file = Files::Read(imagePath);
     Result<Picture> picture = file ? Picture::Decode(*file) : Failure{file.Error()};
-    if (picture && silhouette) picture = Data::StickerFace(std::move(*picture), silhouette->Pixels());
+    if (picture) picture = Data::StickerFace(std::move(*picture), outline);
     return picture;
   });
   Result<Picture>& picture = co_await load;

@@ -1,5 +1,7 @@
 #include "platform/graphics/painter.h"
 
+#include <thread>
+
 #include "platform/graphics/material.h"
 #include "platform/graphics/shader.h"
 #include "platform/graphics/sprite.h"
@@ -44,6 +46,15 @@ TEST_F(PainterTest, CopiesAreExactAndUpright) {
     Painter::Copy(other, target);
   }
   EXPECT_EQ(target->Read(), noise);
+  bool refused = false;
+  std::thread([&] {
+    try {
+      texture->Pixels();
+    } catch (const std::logic_error&) {
+      refused = true;
+    }
+  }).join();
+  EXPECT_TRUE(refused) << "another thread cannot read it back, and is told so";
   EXPECT_EQ(texture->Pixels(), noise) << "read back after main memory let go";
 
   Painter::Copy(Texture::Create(Picture(2, 2, {200, 100, 0, 128})), target);

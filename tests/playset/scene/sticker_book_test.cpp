@@ -21,6 +21,16 @@ TEST_F(StickerBookTest, OnlyADragThatBeginsUprightPullsAStickerOut) {
   }
 }
 
+TEST_F(StickerBookTest, AStickerFromATileThatHasBeenShownWearsItsPainting) {
+  // The tile shows the page's silhouette too, which the sticker needs for its rim. Once drawn, that picture is on the
+  // graphics device alone.
+  OpenBook();
+  Play(R"(shot book
+          drag Stickers/*_01 to 126,600 to 900,400 in 0.3 hold 0.2
+          tap CloseBook
+          expect painted Base_Sticker_Prefab)");
+}
+
 TEST_F(StickerBookTest, ALockedStickerStaysInAndHintsAtMostEveryTenSeconds) {
   OpenBook();
   Play(R"(tap Tabs/classic_tamberlo
