@@ -13,6 +13,12 @@ Vec3 AnyPerpendicular(const Vec3& direction) {
 
 bool Approximately(float a, float b) { return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b)); }
 
+bool Approximately(const Vec3& a, const Vec3& b) { return glm::dot(a - b, a - b) < kShortest * kShortest; }
+
+bool Approximately(const Quat& a, const Quat& b) {
+  return std::abs(glm::dot(glm::normalize(a), glm::normalize(b))) > 1 - 1e-6f;
+}
+
 Quat Lerp(const Quat& from, const Quat& to, float fraction) {
   const float t = Clamp01(fraction);
   return glm::normalize(from * (1 - t) + to * (t * Sign(glm::dot(from, to))));
@@ -26,6 +32,13 @@ Vec3 Slerp(const Vec3& from, const Vec3& to, float fraction) {
   if (glm::length(from) < kShortest || glm::length(to) < kShortest) return Lerp(from, to, fraction);
   return Slerp(Quat(), FromToRotation(from, to), fraction) * Normalized(from) *
          Lerp(glm::length(from), glm::length(to), fraction);
+}
+
+Vec3 SlerpUnclamped(const Vec3& from, const Vec3& to, float fraction) {
+  if (glm::length(from) < kShortest || glm::length(to) < kShortest) return LerpUnclamped(from, to, fraction);
+  const Vec3 axis = Normalized(glm::cross(from, to));
+  return AngleAxis(Angle(from, to) * fraction, axis == Vec3() ? AnyPerpendicular(Normalized(from)) : axis) *
+         Normalized(from) * LerpUnclamped(glm::length(from), glm::length(to), fraction);
 }
 
 float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }

@@ -29,6 +29,10 @@ inline float Clamp(float value, float low, float high) { return value < low ? lo
 /// 1 for zero and above, else -1.
 inline float Sign(float value) { return value >= 0 ? 1.0f : -1.0f; }
 bool Approximately(float a, float b);
+/// Within 1e-5 of each other.
+bool Approximately(const Vec3& a, const Vec3& b);
+/// The same turn to within about 0.16 degrees, whatever the quaternions' sign and length; a zero one is no turn.
+bool Approximately(const Quat& a, const Quat& b);
 
 template <class T>
 T LerpUnclamped(const T& from, const T& to, float fraction) {
@@ -44,6 +48,8 @@ Quat Lerp(const Quat& from, const Quat& to, float fraction);
 Quat Slerp(const Quat& from, const Quat& to, float fraction);
 /// Blends two positions as directions from the origin, and their lengths linearly.
 Vec3 Slerp(const Vec3& from, const Vec3& to, float fraction);
+/// The same, going on beyond either end as an ease that overshoots does: the turn and the length both carry on.
+Vec3 SlerpUnclamped(const Vec3& from, const Vec3& to, float fraction);
 
 /// Where the value lies between two others, clamped to 0..1; 0 when they are equal.
 float InverseLerp(float from, float to, float value);

@@ -33,6 +33,16 @@ Vec3 RandomSource::InsideUnitSphere() {
   return direction * std::cbrt(Value());
 }
 
+Quat RandomSource::Rotation() {
+  // Two angles and a share between the pairs of components spread the quaternions evenly over their sphere.
+  const float share = Value();
+  const float first = Range(0.0f, 2 * kPi);
+  const float second = Range(0.0f, 2 * kPi);
+  const float a = std::sqrt(1 - share);
+  const float b = std::sqrt(share);
+  return {b * std::cos(second), a * std::sin(first), a * std::cos(first), b * std::sin(second)};
+}
+
 RandomSource& Random() {
   static RandomSource shared;
   return shared;

@@ -20,6 +20,8 @@ class RandomSource {
   Vec2 InsideUnitCircle();
   Vec3 InsideUnitSphere();
   Vec3 OnUnitSphere();
+  /// Every turn as likely as any other.
+  Quat Rotation();
 
  private:
   std::uint64_t state;

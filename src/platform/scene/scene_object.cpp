@@ -9,6 +9,14 @@
 #include "platform/scene/schema.h"
 
 inline namespace Engine {
+namespace {
+
+std::uint64_t NextId() {
+  static std::atomic<std::uint64_t> made = 1;
+  return made++;
+}
+
+}  // namespace
 
 Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& parent) {
   std::unique_ptr<SceneObject> made(new SceneObject(std::move(name), parent && parent->rectTransform));
@@ -20,7 +28,7 @@ Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& p
 
 void SceneObject::Describe(Schema<SceneObject>& schema) { schema.Method("SetActive", &SceneObject::SetActive); }
 
-SceneObject::SceneObject(std::string name, bool isRectangle) : name(std::move(name)) {
+SceneObject::SceneObject(std::string name, bool isRectangle) : id(NextId()), name(std::move(name)) {
   rectTransform = isRectangle ? new RectTransform : nullptr;
   transform = isRectangle ? rectTransform : new Transform;
   Attach(std::unique_ptr<Component>(transform));

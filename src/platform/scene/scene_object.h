@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ class SceneObject final : public Tracked {
   static void Describe(Schema<SceneObject>& schema);
   ~SceneObject() override;
 
+  /// Its own number for the whole run, which no other object has had, and later objects have larger ones.
+  std::uint64_t Id() const { return id; }
   const std::string& Name() const { return name; }
   void SetName(std::string value) { name = std::move(value); }
   /// The names from the root down, joined by "/".
@@ -138,6 +141,7 @@ class SceneObject final : public Tracked {
     return found;
   }
 
+  std::uint64_t id;
   std::string name;
   std::string tag;
   int layer = 0;

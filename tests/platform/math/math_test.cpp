@@ -36,9 +36,27 @@ TEST(MathTest, Directions) {
                                          {LookRotation({}) * kForward, kForward},
                                          {FromToRotation(kUp, -kUp) * kUp, -kUp},
                                          {FromToRotation({}, kRight) * kUp, kUp},
-                                         {AngleAxis(30, {}) * kUp, kUp}};
+                                         {AngleAxis(30, {}) * kUp, kUp},
+                                         {SlerpUnclamped(kRight * 2.0f, kRight * 4.0f, 1.5f), kRight * 5.0f},
+                                         {SlerpUnclamped(kRight, kUp * 3.0f, 2), -kRight * 5.0f},
+                                         {SlerpUnclamped(kRight, kUp, -1), -kUp},
+                                         {SlerpUnclamped(Vec3(), kUp, 1.5f), kUp * 1.5f}};
   for (const auto& row : cases) EXPECT_THAT(row.first, IsNear(row.second)) << "row " << &row - cases;
   EXPECT_NEAR(glm::length(Slerp(kRight, -kRight, 0.5f)), 1, 1e-3);
+  EXPECT_NEAR(glm::length(SlerpUnclamped(kRight, -kRight * 3.0f, 1.5f)), 4, 1e-3);
+}
+
+TEST(MathTest, ApproximateEqualityOfVectorsAndTurns) {
+  const Quat turn = FromEuler({20, 40, 60});
+  const std::pair<bool, bool> cases[] = {{Approximately(Vec3(1, 2, 3), Vec3(1, 2, 3 + 9e-6f)), true},
+                                         {Approximately(Vec3(1, 2, 3), Vec3(1, 2, 3 + 2e-5f)), false},
+                                         {Approximately(Vec3(1e3f, 0, 0), Vec3(1e3f + 0.1f, 0, 0)), false},
+                                         {Approximately(turn, -turn), true},
+                                         {Approximately(turn, turn * AngleAxis(0.1f, kRight)), true},
+                                         {Approximately(turn, turn * AngleAxis(0.3f, kRight)), false},
+                                         {Approximately(turn * 2.0f, turn), true},
+                                         {Approximately(Quat(0, 0, 0, 0), Quat()), true}};
+  for (const auto& row : cases) EXPECT_EQ(row.first, row.second) << "row " << &row - cases;
 }
 
 TEST(MathTest, EulerAnglesReadBackWithinOneTurn) {
@@ -86,6 +104,26 @@ TEST(MathTest, RandomWholeNumbersRepeatAndLeaveOutTheUpperLimit) {
   }
   EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1));
   EXPECT_EQ(first.Range(3, 3), 3);
+}
+
+TEST(MathTest, RandomRotationsRepeatAndSpreadEvenlyOverEveryTurn) {
+  RandomSource first(11), second(11);
+  constexpr int kDraws = 4000;
+  Vec4 squares{};  // of the quaternions' components
+  Vec3 pointed{}, pointedSquares{};
+  for (int draw = 0; draw < kDraws; ++draw) {
+    const Quat turn = first.Rotation();
+    ASSERT_EQ(turn, second.Rotation());
+    ASSERT_NEAR(glm::length(turn), 1, 1e-5);
+    squares += Vec4(turn.x, turn.y, turn.z, turn.w) * Vec4(turn.x, turn.y, turn.z, turn.w);
+    const Vec3 forward = turn * kForward;
+    pointed += forward;
+    pointedSquares += forward * forward;
+  }
+  EXPECT_THAT(Vec3(squares) / float{kDraws}, IsNear(Vec3(0.25f), 0.02f));
+  EXPECT_NEAR(squares.w / kDraws, 0.25f, 0.02f);
+  EXPECT_THAT(pointed / float{kDraws}, IsNear(Vec3(), 0.04f));
+  EXPECT_THAT(pointedSquares / float{kDraws}, IsNear(Vec3(1 / 3.0f), 0.02f));
 }
 
 }  // namespace

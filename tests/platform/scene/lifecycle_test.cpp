@@ -3,6 +3,7 @@
 #include "platform/net/web_request.h"
 #include "platform/runtime/application.h"
 #include "platform/scene/schema.h"
+#include "platform/scene/template.h"
 #include "platform/storage/preferences.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
@@ -383,4 +384,21 @@ TEST_F(LifecycleTest, TheTimeSinceALoadCountsGameTimeFromTheLastSingleLoadThatWa
   Scenes::Load("First");
   Frames();
   EXPECT_DOUBLE_EQ(Scenes::SinceLoaded(), 0);
+}
+
+TEST_F(LifecycleTest, EveryObjectKeepsANumberOfItsOwnAndLaterOnesHaveLargerNumbers) {
+  const Ref<SceneObject> parent = Make(R"({"name": "a", "children": [{"name": "b"}]})");
+  const Ref<SceneObject> child = parent->Child(0);
+  const std::uint64_t parentId = parent->Id(), childId = child->Id();
+  const Ref<SceneObject> copy = Instantiate(parent);
+  const Ref<SceneObject> made = SceneObject::Create("c");
+  EXPECT_LT(std::max(parentId, childId), std::min(copy->Id(), copy->Child(0)->Id()));
+  EXPECT_NE(copy->Id(), copy->Child(0)->Id());
+  EXPECT_LT(std::max(copy->Id(), copy->Child(0)->Id()), made->Id());
+
+  child->SetParent(nullptr);
+  parent->KeepAcrossScenes();
+  Frames();
+  EXPECT_EQ(parent->Id(), parentId);
+  EXPECT_EQ(child->Id(), childId);
 }
