@@ -3,6 +3,7 @@
 #include "core/utils/crypto_utility.h"
 #include "platform/device/device.h"
 #include "platform/runtime/application.h"
+#include "platform/storage/ciphers.h"
 #include "platform/storage/message_pack.h"
 #include "platform/storage/settings.h"
 
@@ -99,6 +100,27 @@ TEST_F(VersionTable, AnHourlyMergeRaisesDropsAndAppends) {
   ASSERT_TRUE(Files::Delete(OnDevice("alpha.zip")));
   EXPECT_EQ(manager->GetAssetBundleState("alpha"), State::NotDownloaded);
   EXPECT_EQ(assets->GetDownloadProgress("alpha"), 0);
+}
+
+TEST_F(VersionTable, AHashThatTheSameVersionGivesAnewIsTakenAndAFileThatMatchesItKept) {
+  StartWithAllDownloaded();
+  const Bytes file = *Files::Read(OnDevice("alpha.zip"));
+  Info described = Record("alpha");
+  described.hashAssetBundle = Ciphers::ToHex(Ciphers::Sha256(file));
+  described.size = std::ssize(file);
+  Offer(TableOf({described, Record("beta"), Record("gamma")}));
+  PassAnHour();
+  EXPECT_EQ(Saved().GetAssetBundleInfo("alpha")->hashAssetBundle, described.hashAssetBundle);
+  EXPECT_EQ(assets->GetResource<TextAsset>("alpha", "Note")->text, "alpha");
+
+  // One that no longer matches is given up at its next use.
+  assets->ClearCache();
+  described.hashAssetBundle = std::string(64, '0');
+  Offer(TableOf({described, Record("beta"), Record("gamma")}));
+  PassAnHour();
+  EXPECT_FALSE(assets->GetResource<TextAsset>("alpha", "Note"));
+  EXPECT_EQ(manager->GetAssetBundleState("alpha"), State::NotDownloaded);
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("alpha is damaged")));
 }
 
 TEST_F(VersionTable, ABadAnswerOrAFailedSaveChangesNothingAndTheNextTurnComes) {
