@@ -37,6 +37,20 @@ struct Sticker final : Component, Vantel::Input::IStickerRaycastTarget {
   Delegate<> drop;
 };
 
+/// Reports the pointer's down, up and exit, with the object that the event says lies under the finger.
+struct Lava final : Component, IPointerDownHandler, IPointerUpHandler, IPointerExitHandler {
+  explicit Lava(std::vector<std::string>& calls) : calls(calls) {}
+
+  void OnPointerDown(const PointerEvent& event) override { Report("down", event); }
+  void OnPointerUp(const PointerEvent& event) override { Report("up", event); }
+  void OnPointerExit(const PointerEvent& event) override { Report("exit", event); }
+  void Report(const char* what, const PointerEvent& event) {
+    calls.push_back(fmt::format("{} {} over {}", Object()->Name(), what, event.hit ? event.hit->Name() : "nothing"));
+  }
+
+  std::vector<std::string>& calls;
+};
+
 const Vec2 kBell{560, 540}, kDrum{1360, 540}, kNothing{960, 900}, kMenu{960, 100};
 
 /// A bell and a drum side by side, and a menu along the bottom of the screen.
@@ -130,6 +144,54 @@ TEST_F(Raycasts, AStickerThatTookOverAFingerAloneHearsItsReleaseWhereverItLifts)
     Frames(2);
     EXPECT_THAT(TakeCalls(), ElementsAre("Bell press", "sticker dropped"));
   }
+}
+
+TEST_F(Raycasts, OneFingerAtATimeTellsTheObjectItPressedOfItsDownItsExitAndItsUpWhereverItLifts) {
+  Vantel_InputRaycastService::Register();
+  drum->Object()->AddComponent<Lava>(calls);
+  const auto press = [this](int finger, Vec2 at) {
+    PressFinger(finger, at);
+    Frames();
+  };
+  const auto move = [this](int finger, Vec2 to) {
+    MoveFinger(finger, to);
+    Frames();
+  };
+  const auto lift = [this](int finger) {
+    LiftFinger(finger);
+    Frames();
+  };
+
+  press(0, kDrum);
+  move(0, kDrum + Vec2(0, 200));
+  move(0, kBell);
+  move(0, kDrum);
+  lift(0);
+  EXPECT_THAT(TakeCalls(), ElementsAre("Drum press", "Drum down over Drum", "Drum exit over Bell",
+                                       "Drum up over nothing", "Drum release"));
+
+  press(0, kDrum);
+  press(1, kDrum);
+  lift(1);
+  move(0, {kDrum.x, kMenu.y});
+  lift(0);
+  EXPECT_THAT(TakeCalls(), ElementsAre("Drum press", "Drum down over Drum", "Drum press", "Drum release", "Drum tap",
+                                       "Drum exit over nothing", "Drum up over nothing"));
+
+  press(1, kBell);
+  press(0, kDrum);
+  lift(1);
+  lift(0);
+  EXPECT_THAT(TakeCalls(), ElementsAre("Bell press", "Drum press", "Drum down over Drum", "Bell release", "Bell tap",
+                                       "Drum up over Drum", "Drum release", "Drum tap"));
+
+  press(0, kDrum);
+  Destroy(drum->Object());
+  Frames();
+  lift(0);
+  press(0, kBell);
+  lift(0);
+  EXPECT_THAT(TakeCalls(), ElementsAre("Drum press", "Drum down over Drum", "Bell press", "Bell release", "Bell tap"));
 }
 
 TEST_F(Raycasts, TheSingleTouchServiceCastsThroughTheCanvasAndReleasesWhatItHandsOver) {

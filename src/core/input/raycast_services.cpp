@@ -1,6 +1,7 @@
 #include "core/input/raycast_services.h"
 
 #include "core/services/service_container.h"
+#include "core/services/service_updater.h"
 #include "platform/canvas/event_system.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/physics.h"
@@ -89,12 +90,14 @@ Ref<Vantel_InputRaycastService> Vantel_InputRaycastService::Register() {
   }
   const auto made = std::make_shared<Vantel_InputRaycastService>(ServiceContainer::GetService<IInputGestureService>());
   ServiceContainer::AddService<IInputRaycastService>(made);
+  Quorrin::Core::ServiceUpdater::Instance()->Add(made.get());
   return made.get();
 }
 
 void Vantel_InputRaycastService::RemoveGestureListeners() {
   RaycastServiceBase::RemoveGestureListeners();
   currentObjects.clear();
+  pointed = nullptr;
 }
 
 void Vantel_InputRaycastService::ForceCurrentObject(const Ref<SceneObject>& sceneObject, int touchID) {
@@ -114,9 +117,11 @@ void Vantel_InputRaycastService::OnPressed(const Touch& touch) {
   }
   // A target may have handed the finger to another object meanwhile.
   currentObjects.try_emplace(touch->index, object);
+  PointerDown(touch, object);
 }
 
 void Vantel_InputRaycastService::OnReleased(const Touch& touch) {
+  PointerUp(touch);
   lastObject = nullptr;
   const Ref<SceneObject> object = HeldBy(touch);
   currentObjects.erase(touch->index);
@@ -136,6 +141,49 @@ void Vantel_InputRaycastService::OnLongPressed(const Touch& touch) {
 
 void Vantel_InputRaycastService::OnDragBegan(const Touch& touch) {
   if (const Ref<SceneObject> object = HeldBy(touch)) onRaycastDragBegan.Trigger(object, touch);
+}
+
+PointerEvent Vantel_InputRaycastService::EventOf(const Touch& touch, Ref<SceneObject> hit) {
+  return {.pointerId = touch->index,
+          .position = touch->currentPosition,
+          .delta = touch->deltaPosition,
+          .pressPosition = touch->startPosition,
+          .pressTime = touch->startTime,
+          .dragging = touch->pathPositions.size() > 1,
+          .hit = std::move(hit)};
+}
+
+void Vantel_InputRaycastService::PointerDown(const Touch& touch, const Ref<SceneObject>& object) {
+  if (pointed) return;
+  const auto downs = object->GetComponents<IPointerDownHandler>();
+  if (downs.empty() && !object->GetComponent<IPointerUpHandler>() && !object->GetComponent<IPointerExitHandler>()) {
+    return;
+  }
+  pointed = object;
+  pointer = touch;
+  pointerOver = true;
+  for (const Ref<IPointerDownHandler>& handler : downs) handler->OnPointerDown(EventOf(touch, object));
+}
+
+void Vantel_InputRaycastService::Update() {
+  if (!pointed || !pointerOver || !pointer) return;
+  const std::optional<RaycastHit> hit =
+      EventSystem::IsPointerOverCanvas(pointer->index) ? std::nullopt : CastFrom(pointer->currentPosition);
+  if (hit && hit->object == pointed) return;
+  pointerOver = false;
+  const PointerEvent event = EventOf(pointer, hit ? hit->object : nullptr);
+  for (const Ref<IPointerExitHandler>& handler : pointed->GetComponents<IPointerExitHandler>()) {
+    handler->OnPointerExit(event);
+  }
+}
+
+void Vantel_InputRaycastService::PointerUp(const Touch& touch) {
+  if (touch != pointer) return;
+  const Ref<SceneObject> object = std::exchange(pointed, nullptr);
+  pointer = nullptr;
+  if (!object) return;
+  const PointerEvent event = EventOf(touch, pointerOver ? object : nullptr);
+  for (const Ref<IPointerUpHandler>& handler : object->GetComponents<IPointerUpHandler>()) handler->OnPointerUp(event);
 }
 
 Ref<SceneObject> Vantel_InputRaycastService::HeldBy(const Touch& touch) const {

@@ -7,6 +7,8 @@
 #include "core/input/gesture_service.h"
 #include "core/input/raycast_service_interface.h"
 #include "core/input/raycast_target.h"
+#include "core/services/updatable.h"
+#include "platform/canvas/pointer_event.h"
 #include "platform/scene/component.h"
 #include "platform/scene/layers.h"
 
@@ -91,8 +93,8 @@ class InputRaycastService final : public RaycastServiceBase {
 namespace Vantel::Core {
 
 /// The playsets' service. Each finger holds the first object that it pressed, and presses on the canvas reach none. It
-/// calls `IVantelRaycastTarget`s.
-class Vantel_InputRaycastService final : public Quorrin::Inputs::RaycastServiceBase {
+/// calls `IVantelRaycastTarget`s, and the pointer handlers of one object at a time (see `IPointerExitHandler`).
+class Vantel_InputRaycastService final : public Quorrin::Inputs::RaycastServiceBase, public Quorrin::IUpdatable {
  public:
   using Touch = Ref<Quorrin::Inputs::TouchInfo>;
 
@@ -110,6 +112,8 @@ class Vantel_InputRaycastService final : public Quorrin::Inputs::RaycastServiceB
   void ForceCurrentObject(const Ref<SceneObject>& sceneObject, int touchID) override;
   /// Forgets what the fingers hold, too.
   void RemoveGestureListeners() override;
+  /// Tells the pressed object when its finger has left it.
+  void Update() override;
 
  private:
   void OnPressed(const Touch& touch) override;
@@ -118,8 +122,14 @@ class Vantel_InputRaycastService final : public Quorrin::Inputs::RaycastServiceB
   void OnLongPressed(const Touch& touch) override;
   void OnDragBegan(const Touch& touch) override;
   Ref<SceneObject> HeldBy(const Touch& touch) const;
+  static PointerEvent EventOf(const Touch& touch, Ref<SceneObject> hit);
+  void PointerDown(const Touch& touch, const Ref<SceneObject>& object);
+  void PointerUp(const Touch& touch);
 
   std::map<int, Ref<SceneObject>> currentObjects;  // by the touch's index
+  Ref<SceneObject> pointed;                        // what the pointer handlers' finger pressed
+  Touch pointer;
+  bool pointerOver = false;
 };
 
 }  // namespace Vantel::Core

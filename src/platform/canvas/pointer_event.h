@@ -38,6 +38,17 @@ class IPointerUpHandler {
   ~IPointerUpHandler() = default;
 };
 
+/// Objects in the world, with a collider, hear a pointer down, up and exit too, from the playsets' ray casts: one
+/// finger at a time, the first that presses such an object, and its up wherever it lifts.
+class IPointerExitHandler {
+ public:
+  /// Once a press, when the finger that pressed the object is no longer over it.
+  virtual void OnPointerExit(const PointerEvent& event) = 0;
+
+ protected:
+  ~IPointerExitHandler() = default;
+};
+
 class IPointerClickHandler {
  public:
   /// After `OnPointerUp`, when the pointer lifts over the object that it pressed and has dragged nothing.
