@@ -127,12 +127,11 @@ float SlotBounceInteractable::GetMaxCurveValue(const Curve& curve) {
   return std::ranges::max_element(keys, {}, &Curve::Key::value)->value;
 }
 
-void SlotBounceInteractable::OnCreated() {
-  audioAsset = GetComponent<Vantel::Audio::AudioSourceAsset>();
-  trigger = GetComponent<DefaultSlotInteractable>();
-}
+void SlotBounceInteractable::OnCreated() { audioAsset = GetComponent<Vantel::Audio::AudioSourceAsset>(); }
 
+// The slot beside it may be created after it, so it is looked up here.
 void SlotBounceInteractable::Start() {
+  trigger = GetComponent<DefaultSlotInteractable>();
   minCurveValue = GetMinCurveValue(bounceCurve);
   maxCurveValue = GetMaxCurveValue(bounceCurve);
   if (minCurveValue == maxCurveValue) {
