@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kShortestRound = 0.01f;
 constexpr float kPrewarmStep = 0.05f;
+constexpr float kSimulationStep = 1 / 60.0f;
+constexpr float kLongestSimulation = 60;
 
 }  // namespace
 
@@ -62,6 +64,8 @@ void ParticleSystem::Play(WithChildren children) {
   if (!Owner().IsActiveInHierarchy()) return;
   for (const Ref<ParticleSystem>& system : Family(children)) {
     system->toldBeforeEnabled = !system->IsActiveAndEnabled();
+    system->held = false;
+    system->heldSeed.reset();
     if (!system->emitting || !system->loop) system->Begin();
   }
 }
@@ -69,7 +73,8 @@ void ParticleSystem::Play(WithChildren children) {
 void ParticleSystem::Stop(WithChildren children) {
   for (const Ref<ParticleSystem>& system : Family(children)) {
     system->toldBeforeEnabled = Owner().IsActiveInHierarchy() && !system->IsActiveAndEnabled();
-    system->playing = system->emitting = false;
+    system->playing = system->emitting = system->held = false;
+    system->heldSeed.reset();
   }
 }
 
@@ -80,6 +85,24 @@ void ParticleSystem::Clear(WithChildren children) {
 void ParticleSystem::Emit(int count) {
   if (!Owner().IsActiveInHierarchy()) return;
   for (count = std::min(count, maxParticles); count > 0; --count) Spawn(0, {});
+}
+
+void ParticleSystem::Simulate(float seconds, WithChildren children) {
+  if (!Owner().IsActiveInHierarchy()) return;
+  for (const Ref<ParticleSystem>& system : Family(children)) system->SimulateAlone(seconds);
+}
+
+void ParticleSystem::SimulateAlone(float seconds) {
+  if (!seed && !heldSeed) heldSeed = Random().Bits();
+  particles.clear();
+  Begin();
+  random.emplace(seed ? static_cast<std::uint64_t>(*seed) : *heldSeed);
+  held = underWay = true;
+  lastPosition = GetTransform()->Position();
+  Pull();
+  for (float left = std::min(seconds, kLongestSimulation); left > 0; left -= kSimulationStep) {
+    Advance(std::min(left, kSimulationStep));
+  }
 }
 
 bool ParticleSystem::IsAlive(WithChildren children) const {
@@ -94,7 +117,7 @@ void ParticleSystem::OnEnabled() {
 }
 
 void ParticleSystem::OnDisabled() {
-  playing = emitting = false;
+  playing = emitting = held = false;
   particles.clear();
   Renderer::OnDisabled();
 }
@@ -108,9 +131,8 @@ void ParticleSystem::Begin() {
 }
 
 void ParticleSystem::LateUpdate() {
-  if (Time::Delta() <= 0 || (!playing && particles.empty())) return;
-  pull = -kUp * gravity;
-  if (!worldSpace) pull = glm::conjugate(GetTransform()->Rotation()) * pull;
+  if (held || Time::Delta() <= 0 || (!playing && particles.empty())) return;
+  Pull();
 
   // The object is often put in its place after the call that starts it.
   if (emitting && !std::exchange(underWay, true)) {
@@ -118,6 +140,11 @@ void ParticleSystem::LateUpdate() {
     for (float left = prewarm && loop ? lifetime.most : 0; left > 0; left -= kPrewarmStep) Advance(kPrewarmStep);
   }
   Advance(Time::Delta());
+}
+
+void ParticleSystem::Pull() {
+  pull = -kUp * gravity;
+  if (!worldSpace) pull = glm::conjugate(GetTransform()->Rotation()) * pull;
 }
 
 void ParticleSystem::Advance(float seconds) {

@@ -46,6 +46,12 @@ class ParticleSystem final : public Renderer {
   void Clear(WithChildren children = WithChildren::Yes);
   /// At once, whether it is playing or not.
   void Emit(int count);
+  /// Puts it where a play from the start would be after `seconds` (at most a minute) of game time, and holds it there
+  /// until the next `Play` or `Stop`. The same `seconds` give the same particles: from its `seed`, or else from one
+  /// that it draws at the first call after a play and keeps for the calls that follow, so that stepping the time back
+  /// runs one burst backwards. Nothing happens on an inactive object.
+  void Simulate(float seconds, WithChildren children = WithChildren::Yes);
+  bool IsHeld() const { return held; }
 
   /// From `Play` until `Stop`, or until the last particle of a system that does not loop is gone.
   bool IsPlaying() const { return playing; }
@@ -110,7 +116,11 @@ class ParticleSystem final : public Renderer {
   Mat4 ToWorld() const;
 
   std::vector<Particle> particles;
+  void Pull();
+  void SimulateAlone(float seconds);
+
   std::optional<RandomSource> random;
+  std::optional<std::uint64_t> heldSeed;  // of the last `Simulate` without a seed
   Vec3 lastPosition;
   Vec3 pull;        // gravity, in the particles' space
   float clock = 0;  // into the round; negative during the start delay
@@ -119,6 +129,7 @@ class ParticleSystem final : public Renderer {
   bool emitting = false;
   bool underWay = false;  // it has had a frame since it was started
   bool toldBeforeEnabled = false;
+  bool held = false;
 };
 
 }  // namespace Engine

@@ -97,6 +97,47 @@ TEST_F(ParticleSystemTest, ASeedRepeatsAPlay) {
   EXPECT_EQ(play(), play());
 }
 
+TEST_F(ParticleSystemTest, ASimulatedTimeGivesTheSameBurstEachTimeAndHoldsItUntilAPlay) {
+  const auto system = System(R"("autoPlay": false, "loop": false, "burst": 20, "speed": [1, 5], "gravity": 4,
+                                "lifetime": [1, 3], "shape": {"kind": "Sphere"})");
+  const auto child = System(R"("autoPlay": false, "loop": false, "burst": 5, "lifetime": 9)", system->Object());
+  const auto positions = [&] {
+    std::vector<Vec3> found;
+    for (const auto& particle : system->Particles()) found.push_back(particle.position);
+    return found;
+  };
+  const auto at = [&](float seconds) {
+    system->Simulate(seconds);
+    return positions();
+  };
+
+  const std::vector<Vec3> late = at(1.5f), early = at(0.5f);
+  EXPECT_THAT(early, testing::SizeIs(20));
+  EXPECT_LT(late.size(), early.size()) << "the shorter lives are over";
+  EXPECT_EQ(at(1.5f), late) << "without a seed it keeps the one that it drew";
+  EXPECT_EQ(child->LiveCount(), 5);
+  EXPECT_TRUE(system->IsHeld());
+  Pass(0.5);
+  EXPECT_EQ(positions(), late);
+  EXPECT_THAT(at(0), testing::IsEmpty());
+  EXPECT_THAT(at(1e9f), testing::IsEmpty());
+
+  system->Play();
+  Frames();
+  EXPECT_FALSE(system->IsHeld());
+  EXPECT_NE(at(1.5f), late) << "a play draws anew";
+  system->seed = 7;
+  const std::vector<Vec3> seeded = at(1.5f);
+  system->Play();
+  Pass(1);
+  EXPECT_EQ(at(1.5f), seeded);
+
+  system->Object()->SetActive(false);
+  system->Simulate(1);
+  EXPECT_FALSE(system->IsHeld());
+  EXPECT_EQ(system->LiveCount(), 0);
+}
+
 TEST_F(ParticleSystemTest, ParticlesFallAndStayBehindOrRideAlong) {
   MakeFlatCamera();
   for (const bool worldSpace : {true, false}) {
