@@ -4,6 +4,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/canvas/canvas_types.h"
 #include "platform/graphics/graphics_types.h"
+#include "platform/navigation/navigation.h"
+#include "platform/navigation/navigation_agent.h"
 #include "platform/particles/particle_types.h"
 #include "platform/physics/physics_types.h"
 #include "platform/scene/scene_object.h"
@@ -18,4 +20,5 @@ void AddPlatformTypes(TypeList& types) {
   AddParticleTypes(types);
   AddPhysicsTypes(types);
   AddAnimationTypes(types);
+  types.Add<NavigationData, NavigationAgent>();
 }
