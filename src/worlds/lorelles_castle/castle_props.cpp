@@ -129,14 +129,19 @@ float SlotBounceInteractable::GetMaxCurveValue(const Curve& curve) {
 
 void SlotBounceInteractable::OnCreated() { audioAsset = GetComponent<Vantel::Audio::AudioSourceAsset>(); }
 
-// The slot beside it may be created after it, so it is looked up here.
 void SlotBounceInteractable::Start() {
-  trigger = GetComponent<DefaultSlotInteractable>();
   minCurveValue = GetMinCurveValue(bounceCurve);
   maxCurveValue = GetMaxCurveValue(bounceCurve);
   if (minCurveValue == maxCurveValue) {
     Log::Error("The bounce curve of \"{}\" is flat, so its sticker keeps its shape.", Object()->Name());
   }
+  ListenToSlot();
+}
+
+// The slot beside it may be created after it, so it is looked up once both are there.
+void SlotBounceInteractable::ListenToSlot() {
+  if (trigger) return;
+  trigger = GetComponent<DefaultSlotInteractable>();
   if (!trigger) return;
   trigger->StickerPlaced().AddListener({this, &SlotBounceInteractable::OnStickerPlaced});
   trigger->StickerRemoved().AddListener({this, &SlotBounceInteractable::OnStickerRemoved});

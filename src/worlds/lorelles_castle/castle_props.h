@@ -58,8 +58,9 @@ class Wobbler final : public Component {
 };
 
 /// Bounces the sticker of the slot on its own object, squashed at the bottom and stretched at the top, for as long as
-/// it stays there. The cushion wobbles and "bounce" plays at the start of every bounce.
-class SlotBounceInteractable final : public Component {
+/// it stays there. The cushion wobbles and "bounce" plays at the start of every bounce. It listens to its slot from
+/// the playset's awakening on, so that a sticker restored into the slot bounces too.
+class SlotBounceInteractable final : public Component, public IInteractable {
  public:
   static constexpr char BounceSFXId[] = "bounce";
 
@@ -72,10 +73,13 @@ class SlotBounceInteractable final : public Component {
   void OnStickerPlaced(Ref<SceneObject> sticker);
   void OnStickerRemoved();
   bool IsBouncing() const { return static_cast<bool>(stickerController); }
+  void OnAwake() override { ListenToSlot(); }
+  void OnStart() override {}
 
  private:
   void OnCreated() override;
   void Start() override;
+  void ListenToSlot();
   void Update() override;
   void OnDestroyed() override;
   void UpdateYPosition(float offset);
