@@ -20,7 +20,6 @@ class TyreFlip final : public TappableInteractable {
 
   static void Describe(Schema<TyreFlip>& schema);
   void OnTapped() override;
-  bool IsFlipping() const { return flipping.IsRunning(); }
 
  private:
   void OnCreated() override;
@@ -43,7 +42,6 @@ class TiltableInteractable final : public TappableInteractable {
 
   static void Describe(Schema<TiltableInteractable>& schema);
   void OnTapped() override;
-  bool IsTilting() const { return tilting.IsRunning(); }
 
  private:
   void OnCreated() override;
@@ -65,7 +63,6 @@ class RuskoSign final : public TappableInteractable {
 
   static void Describe(Schema<RuskoSign>& schema);
   void OnTapped() override;
-  bool IsTilting() const { return swinging.IsRunning(); }
 
  private:
   void OnCreated() override;
