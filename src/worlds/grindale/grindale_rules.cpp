@@ -1,5 +1,7 @@
 #include "worlds/grindale/grindale_rules.h"
 
+#include <map>
+
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "worlds/grindale/cones.h"
@@ -25,6 +27,15 @@ void RequireTrigger(SceneCheck& check, const Component& zone) {
 }  // namespace
 
 void CheckRacingPlace(SceneCheck& check) {
+  // Each lamp writes its own pair of colours, so two that tint one area would undo each other.
+  std::map<std::string, std::string> lampOfTag;
+  for (const Ref<GrindaleLightBase>& lamp : check.Components<GrindaleLightBase>()) {
+    if (lamp->materialTag.empty()) continue;
+    const auto [other, isFirst] = lampOfTag.emplace(lamp->materialTag, lamp->Object()->Path());
+    if (!isFirst) {
+      check.Report("{}: the lamp tints \"{}\", as {} does", lamp->Object()->Path(), lamp->materialTag, other->second);
+    }
+  }
   for (const Ref<GrindaleLightToggle>& lamp : check.Components<GrindaleLightToggle>()) {
     for (const Ref<TappableInteractable>& trigger : lamp->triggers) {
       if (trigger && IsWithin(lamp->Object(), trigger->Object())) {
