@@ -8,6 +8,7 @@
 #include "colouring/screen/coloring_menu_controller.h"
 #include "colouring/screen/painting_ui_controller.h"
 #include "content/data/data_service_interface.h"
+#include "content/data/manifests.h"
 #include "content/data/user_images.h"
 #include "content/packages/asset_manager_interface.h"
 #include "core/services/player_pref_keys.h"
@@ -108,6 +109,29 @@ TEST_F(ScreenTest, ASaveThatCannotBeWrittenSaysSoKeepsTheOldPaintingAndCanBeTrie
   FillForehead(1);
   Play("tap Save\nexpect object GoPlay");
   EXPECT_TRUE(HasAbout(Saved(StickerImageType::UserUI_512), forehead, "#ef476f"));
+}
+
+TEST_F(ScreenTest, AFirstSaveThatCannotBeKeptLeavesNoPictureAndTheStickerLocked) {
+  Open();
+  FillForehead(5);
+  // The pictures are in place and the sticker unlocked when the journal that keeps them cannot be deleted.
+  bool failed = false;
+  Files::SetFaultSource([&failed](FileOperation operation, const FilePath& path) {
+    if (failed || operation != FileOperation::Delete || !path.string().ends_with(".journal.unfinished")) return 0;
+    failed = true;
+    return EIO;
+  });
+  Play("tap Save\nexpect error \"Could not save user image!\"\nexpect no object GoPlay within 0");
+  Files::SetFaultSource({});
+  TakeErrors();
+  ASSERT_TRUE(failed);
+  for (const auto type : {StickerImageType::UserColor, StickerImageType::UserComposite, StickerImageType::UserUI_512})
+    EXPECT_FALSE(Files::Exists(DataServiceExtensions::GetFullUserImagePath(kPipkin, type))) << EnumName(type);
+  EXPECT_TRUE(Records()->GetStickerData(kPipkin)->IsStickerLocked());
+  EXPECT_TRUE(StickerManifest::LoadUser().Find(kPipkin)->IsStickerLocked()) << "as the next start finds it";
+
+  Play("key Escape\nwait 1\nexpect pixel 960,780 \"#3a86ff\"\ntap Save\nexpect object GoPlay");
+  EXPECT_FALSE(Records()->GetStickerData(kPipkin)->IsStickerLocked());
 }
 
 TEST_F(ScreenTest, ADamagedPaintingIsSetAsideAndNoSaveOverwritesIt) {

@@ -75,6 +75,7 @@ TEST_F(DataTest, AnUpdateChangesTheContentAndKeepsTheProgress) {
   Store("Data/StickerManifest.xml", Stickers(R"(
       <StickerData ID="w.dropped_01" StickerLocked="false"/>
       <StickerData ID="w.fox_01" Facing="Left" StickerLocked="false" IsColoringPageNewlyUnlocked="true"/>)"));
+  Store("Data/UserStickers/w.fox_01_UserComposite.jpg", "");
   Store("Data/PlaysetManifest.xml", Playsets(R"(<PlaysetData ID="never" Locked="false" StickerScale="9"/>)"));
   const auto data = VantelDataService::Instance();
 
@@ -208,6 +209,21 @@ TEST_F(DataTest, APaintedPageStaysUnlockedWhenTheManifestThatHeldItIsDamaged) {
   const StickerList stored = Vantel::Extensions::StickerDataListExtensions::SortStickerData(
       StickerManifest::LoadUser().stickers, StickerDataOrder::StickerUnlockedDate, /*reverse=*/true);
   EXPECT_THAT(IDs(stored), ElementsAre("w.fox_02", "w.hat_01", "w.fox_01")) << "Each is dated by its painting.";
+}
+
+TEST_F(DataTest, AStickerUnlockedWithNoPictureOfItsPaintingIsLockedAgainAtTheStart) {
+  // As a first save leaves it when the app stops before its pictures are kept: they go, and the unlock stays.
+  Store("Data/StickerManifest.xml", Stickers(R"(<StickerData ID="w.fox_01" StickerLocked="false"/>
+      <StickerData ID="w.fox_02" StickerLocked="false"/><StickerData ID="w.hat_01" StickerLocked="false"/>)"));
+  Store("Data/UserStickers/w.fox_02_UserColor.jpg", "");  // its composite was damaged and set aside
+  Store("Data/UserStickers/w.hat_01_UserComposite.jpg", "");
+  const auto data = VantelDataService::Instance();
+  TakeErrors();
+
+  for (const auto& [id, locked] : {std::pair{"w.fox_01", true}, {"w.fox_02", false}, {"w.hat_01", false}}) {
+    EXPECT_EQ(data->GetStickerData(id)->IsStickerLocked(), locked) << id;
+    EXPECT_EQ(StickerManifest::LoadUser().Find(id)->IsStickerLocked(), locked) << id;
+  }
 }
 
 TEST_F(DataTest, UnlocksAreDatedAndStoredAtOnce) {

@@ -91,8 +91,11 @@ bool PaintingSaveUtility::WriteImages(const Shared<Texture>& userDrawing, const 
   pictures.emplace_back(StickerImageType::UserUI_512, Resampled(composite, Int2(kPreviewSide))->Read());
 
   // The sticker is unlocked while the old pictures can still come back, so that a save that says it failed has kept
-  // nothing of the new painting.
-  return TrySaveUserImages(stickerId, pictures, [&] { data->UnlockSticker(stickerId); });
+  // nothing of the new painting. When that was its first painting, it has none again, and its unlock is taken back.
+  const bool wasLocked = record->isStickerLocked;
+  if (TrySaveUserImages(stickerId, pictures, [&] { data->UnlockSticker(stickerId); })) return true;
+  if (wasLocked) Guarded([&] { data->LockSticker(stickerId); });
+  return false;
 }
 
 std::optional<Picture> PaintingSaveUtility::MirrorTexture(const Picture& input, const Picture& mirrorMask) {

@@ -76,6 +76,20 @@ void KeepPaintingUnlocked(StickerData& record) {
   Log::Info("The sticker {} is painted, and so stays unlocked", record.stickerID);
 }
 
+/// A sticker is unlocked by its painting, which is written first. One that is unlocked with no picture of its painting
+/// at all is left of a first save that did not live to keep its pictures: it would stand white in the book and the
+/// playsets, and it is locked again until its page is saved.
+void LockUnpainted(StickerData& record) {
+  using namespace DataServiceExtensions;
+  using enum StickerImageType;
+  if (record.isStickerLocked) return;
+  for (const StickerImageType kind : {UserColor, UserComposite, UserCompositeCustomMirrored, UserUI_512}) {
+    if (Files::Exists(GetFullUserImagePath(record.stickerID, kind))) return;
+  }
+  record.isStickerLocked = true;
+  Log::Warning("The sticker {} has no painting, and is locked again", record.stickerID);
+}
+
 }  // namespace
 
 void VantelDataService::OnInitialize() {
@@ -93,6 +107,7 @@ void VantelDataService::InitializeStickerManifest() {
   for (const auto& shipped : builtIn.stickers) {
     if (const auto live = stickerManifest.Find(shipped->stickerID)) {
       live->UpdateFrom(*shipped);
+      LockUnpainted(*live);
     } else {
       stickerManifest.stickers.push_back(shipped);
       KeepPaintingUnlocked(*shipped);
@@ -147,6 +162,13 @@ bool VantelDataService::UnlockSticker(std::string_view stickerID) {
     unlocked.stickerUnlockDate = DateTime::Now();
   });
   return true;
+}
+
+void VantelDataService::LockSticker(std::string_view stickerID) {
+  const auto record = GetStickerData(stickerID);
+  if (!record || record->isStickerLocked) return;
+  record->isStickerLocked = true;
+  stickerManifest.SaveUser();
 }
 
 void VantelDataService::UnlockColoringPage(std::string_view stickerID) {

@@ -12,6 +12,7 @@ class VantelDataService final : public Quorrin::Core::Singleton<VantelDataServic
  public:
   bool UnlockSticker(std::string_view stickerID) override;
   void UnlockColoringPage(std::string_view stickerID) override;
+  void LockSticker(std::string_view stickerID) override;
   std::shared_ptr<StickerData> UnlockNextColoringPageForSticker(std::string_view stickerID) override;
   std::shared_ptr<StickerData> UnlockNextColoringPageForIp(std::string_view ip) override;
   std::shared_ptr<PlaysetData> GetPlaysetData(std::string_view playsetID) const override;

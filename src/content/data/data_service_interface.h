@@ -14,6 +14,9 @@ class IVantelDataService {
   /// False for an unknown id. These two throw when the manifest cannot be written, and leave the record as it was.
   virtual bool UnlockSticker(std::string_view stickerID) = 0;
   virtual void UnlockColoringPage(std::string_view stickerID) = 0;
+  /// Takes back the unlock of a sticker whose painting was not kept. The record is locked even when the manifest cannot
+  /// be written, and then it throws: a sticker with no painting is locked again at the next start too.
+  virtual void LockSticker(std::string_view stickerID) = 0;
   // No page is ever locked for colouring, so these two never find one.
   virtual std::shared_ptr<StickerData> UnlockNextColoringPageForSticker(std::string_view stickerID) = 0;
   virtual std::shared_ptr<StickerData> UnlockNextColoringPageForIp(std::string_view ip) = 0;
