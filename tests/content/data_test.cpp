@@ -149,10 +149,39 @@ TEST_F(DataTest, DefaultStickersOutliveAFaultAndAreRewrittenOnlyDuringTheTutoria
   FillDisk();
   EXPECT_NO_THROW(defaults.SaveToUserData());
   Files::SetFaultSource({});
-  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("StickerManifest.xml")));
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("No space left")));
+  EXPECT_FALSE(data->GetStickerData("w.fox_01")->IsStickerLocked()) << "with its old pictures";
 
   Preferences::SetInt("Ozzet.Tutorial.State", 19);
   EXPECT_TRUE(survivesAStart());
+}
+
+TEST_F(DataTest, AReadyMadeStickerIsUnlockedOnlyWithAllItsPictures) {
+  using namespace DataServiceExtensions;
+  const auto data = VantelDataService::Instance();
+  ServiceContainer::AddService<IVantelDataService>(data);
+  AddResource("Red.jpg", AsText(Picture(8, 8, {255, 0, 0, 255}).EncodeJpeg(90)));
+  ManualStickerUnlocker defaults;
+  defaults.textureDataList = {{"w.fox_01", "Red", "Red", "Red"}};
+  const auto pictures = [] {
+    int count = 0;
+    for (const auto type : {StickerImageType::UserUI_512, StickerImageType::UserColor, StickerImageType::UserComposite})
+      count += Files::Exists(GetFullUserImagePath("w.fox_01", type));
+    return count;
+  };
+
+  Files::SetFaultSource([](FileOperation step, const FilePath& path) {
+    return step == FileOperation::Write && path.string().find("UserComposite") != std::string::npos ? ENOSPC : 0;
+  });
+  defaults.SaveToUserData();
+  Files::SetFaultSource({});
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("No space left")));
+  EXPECT_TRUE(data->GetStickerData("w.fox_01")->IsStickerLocked());
+  EXPECT_EQ(pictures(), 0);
+
+  defaults.SaveToUserData();  // at the next start
+  EXPECT_FALSE(data->GetStickerData("w.fox_01")->IsStickerLocked());
+  EXPECT_EQ(pictures(), 3);
 }
 
 TEST_F(DataTest, AProfileWithAChildsWorkIsNoFirstRunWhenItsTutorialProgressIsLost) {

@@ -34,13 +34,18 @@ void ManualStickerUnlocker::Apply(const StickerTextureData& entry, IVantelDataSe
   if (!record->IsStickerLocked() && Ozzet::Tutorial::Tutorial::Get()->IsFinishedTutorial()) return;
 
   const auto load = [](const std::string& path) { return Resources().Require<Texture>(path)->Pixels(); };
-  TrySaveUserImage(load(entry.uiTexture), entry.stickerID, StickerImageType::UserUI_512);
-  TrySaveUserImage(load(entry.colorTexture), entry.stickerID, StickerImageType::UserColor);
-  TrySaveUserImage(ScaleTexture(load(entry.compositeImage), TextureWidth(), TextureHeight()), entry.stickerID,
-                   StickerImageType::UserComposite);
-  data.UnlockColoringPage(entry.stickerID);
-  data.UnlockSticker(entry.stickerID);
-  if (entry.shouldUnlockNextColoringPage) data.UnlockNextColoringPageForSticker(entry.stickerID);
+  // As a painting: the sticker is unlocked only with all of its pictures, and a sticker still locked is tried again
+  // at the next start.
+  const bool saved = TrySaveUserImages(
+      entry.stickerID,
+      {{StickerImageType::UserUI_512, load(entry.uiTexture)},
+       {StickerImageType::UserColor, load(entry.colorTexture)},
+       {StickerImageType::UserComposite, ScaleTexture(load(entry.compositeImage), TextureWidth(), TextureHeight())}},
+      [&] {
+        data.UnlockColoringPage(entry.stickerID);
+        data.UnlockSticker(entry.stickerID);
+      });
+  if (saved && entry.shouldUnlockNextColoringPage) data.UnlockNextColoringPageForSticker(entry.stickerID);
 }
 
 }  // namespace Vantel::Data
