@@ -38,6 +38,13 @@ TEST_F(PlaysetCameraTest, TheWorldFollowsTheFingerGlidesOnAndStopsAtItsEdge) {
   EXPECT_NEAR(BackdropAt({1, 1}).y, 9, 0.01f);
 }
 
+TEST_F(PlaysetCameraTest, TheWorldsCameraLeavesHiddenEffectsToACameraOfTheirOwn) {
+  Open();
+  const LayerMask seen = Camera::Main()->cullingMask;
+  EXPECT_FALSE(seen.Contains(FindLayer("HiddenEffects").value()));
+  EXPECT_TRUE(seen.Contains(FindLayer("Default").value()) && seen.Contains(FindLayer("Ground").value()));
+}
+
 TEST_F(PlaysetCameraTest, PinchesZoomBetweenTheNearestAndTheFarthestView) {
   Open();
   Play("pinch 960,540 100 600\n wait 1");
