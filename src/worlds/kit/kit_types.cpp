@@ -2,6 +2,7 @@
 
 #include "platform/scene/schema.h"
 #include "worlds/kit/object_pool.h"
+#include "worlds/kit/path_following_critter.h"
 #include "worlds/kit/path_following_particle.h"
 #include "worlds/kit/plane_touch_drag.h"
 #include "worlds/kit/shadow_follower.h"
@@ -10,4 +11,5 @@ void AddKitTypes(TypeList& types) {
   using namespace Vantel::Playset::BrambelCarnival;
   types.Add<PlaneTouchDrag, ObjectPool, PooledObject, SkitterBall::ShadowFollower>();
   types.Add<Vantel::Playset::NivraIcePalace::PathFollowingParticle>();
+  types.Add<Vantel::Playset::WrennasCastle::PathFollowingCritter>();
 }
