@@ -3,6 +3,7 @@
 #include "platform/canvas/image.h"
 #include "platform/runtime/application.h"
 #include "platform/storage/files.h"
+#include "platform/storage/profile.h"
 #include "platform/storage/settings.h"
 #include "support/loopback_server.h"
 
@@ -72,6 +73,31 @@ TEST_F(PackagedWorldTest, AStalledOrCutDownloadNeverOpensTheWorldAndTheNextGoodO
 
   server.On(site + kPackage, {bytes});
   Play(fmt::format(R"(tap {0}
+                      expect no object playset_portal_grindale/Cover
+                      tap {0}
+                      expect scene SCN_Playset
+                      expect object Grindale/Props/LightBoard)",
+                   kPortal));
+}
+
+TEST_F(PackagedWorldTest, ADamagedWorldIsOfferedAgainByTheTapThatFindsIt) {
+  Play("include past_tutorial.steps \n start SCN_MainMenu");
+  ToThePortal();
+  Play(fmt::format("tap {} \n expect no object playset_portal_grindale/Cover", kPortal));
+  const FilePath stored = Profile::Folder() / "assetbundlefolder" / "playset_grindale.zip";
+  Result<Bytes> kept = Files::Read(stored);
+  ASSERT_TRUE(kept);
+  // Inside an entry, so that the archive still opens.
+  (*kept)[kept->size() / 2] ^= 0x20;
+  ASSERT_TRUE(Files::Write(stored, *kept));
+
+  Play(fmt::format("tap {} \n expect text \"{}\" \n tap ErrorDialogView/Ok", kPortal,
+                   GetLocalisedString(ErrorUnspecified)));
+  EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({testing::HasSubstr("playset_grindale is damaged"),
+                                                   testing::HasSubstr(GetLocalisedString(ErrorUnspecified))}));
+  Play(fmt::format(R"(expect scene SCN_MainMenu
+                      expect object playset_portal_grindale/Cover
+                      tap {0}
                       expect no object playset_portal_grindale/Cover
                       tap {0}
                       expect scene SCN_Playset
