@@ -71,6 +71,25 @@ void MeasuredApp::FillRacingPlace() {
   if (!assets->IsAssetBundleAvailable(kPackage)) throw std::runtime_error("The racing place's package was not fetched");
 }
 
+void MeasuredApp::FillCastle() {
+  constexpr char kPackage[] = "playset_lorelle_castle";
+  FillPlayset("princess_lorelle.Pack1.Playsets.lorelle_castle", 1.2f);
+  const auto assets = ServiceContainer::GetService<AssetBundles::IAssetManager>();
+  assets->DownloadAssetBundleAsync(kPackage, {}, {}, false);
+  for (int frame = 0; frame < 600 && !assets->IsAssetBundleAvailable(kPackage); ++frame) Frame();
+  if (!assets->IsAssetBundleAvailable(kPackage)) throw std::runtime_error("Lorelle's castle's package was not fetched");
+}
+
+void MeasuredApp::OpenCastle() {
+  Play(R"(tap PlaySetsButton
+          until touchable playset_portal_lorelles_castle/Portal
+            drag 1700,540 to 300,540 in 0.4 hold 0.2
+          end
+          tap playset_portal_lorelles_castle/Portal
+          expect scene SCN_Playset
+          wait 3.2)");
+}
+
 void MeasuredApp::OpenRacingPlace() {
   Play(R"(tap PlaySetsButton
           until touchable playset_portal_grindale/Portal

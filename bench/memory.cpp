@@ -65,6 +65,13 @@ void VisitRacingPlace(MeasuredApp& app) {
   Draw(app);
 }
 
+void VisitCastle(MeasuredApp& app) {
+  Draw(app);
+  app.OpenCastle();
+  app.Play("expect count Base_Sticker_Prefab 30");
+  Draw(app);
+}
+
 void PanAcross(MeasuredApp& app) {
   for (const char* way : {"100,800 to 1800,800", "1800,800 to 100,800", "1800,800 to 100,800"}) {
     app.Play(fmt::format("drag {} in 0.3 hold 0.2", way));
@@ -97,6 +104,10 @@ void MeasureMemory(std::string_view what, const std::filesystem::path& profile) 
     VisitRacingPlace(app);
     PanAcross(app);
     Report("Peak memory, racing place with 30 stickers:", Megabytes("VmHWM:"), 450);
+  } else if (what == "castle") {
+    VisitCastle(app);
+    PanAcross(app);
+    Report("Peak memory, Lorelle's castle with 30 stickers:", Megabytes("VmHWM:"), 450);
   } else {
     // What is resident between rounds shows a leak, and the peak a scene that takes more each time it is built.
     struct Figure {
