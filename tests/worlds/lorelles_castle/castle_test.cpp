@@ -136,6 +136,15 @@ TEST_F(LorellesCastleTest, TheCushionBouncesItsStickerOncePerBeatAndTheStickerCa
   Play("drag Base_Sticker_Prefab to 960,900 in 0.4 hold 0.2 \n wait 0.5");
   EXPECT_FALSE(cushion->IsBouncing());
   EXPECT_FALSE(FindObject("CushionSlot")->GetComponent<DefaultSlotInteractable>()->IsOccupied());
+
+  // One put away while it bounces leaves the cushion free for the next.
+  BringSticker("CushionSlot");
+  ASSERT_TRUE(cushion->IsBouncing());
+  FindComponent<StickerController>()->ThrowAway();
+  Pass(0.5);
+  EXPECT_FALSE(cushion->IsBouncing());
+  EXPECT_TRUE(BringSticker("CushionSlot"));
+  EXPECT_TRUE(cushion->IsBouncing());
 }
 
 TEST_F(LorellesCastleTest, AFlatBounceCurveLeavesTheStickerItsShape) {
