@@ -206,6 +206,32 @@ TEST_F(LorellesCastleTest, TheChestTakesAStickerOnlyOpenAndHidesItUnderItsLid) {
   EXPECT_FALSE(slot->IsOccupied());
 }
 
+TEST_F(LorellesCastleTest, AStickerLeftInTheClosedChestComesBackHiddenUntilTheLidOpens) {
+  PanTo("Chest", "300,540 to 700,540");
+  Play("tap Chest \n wait 1");
+  BringSticker("ChestSlot");
+  Play(R"(tap Lid
+          wait 1
+          include go_home.steps
+          tap PlaySetsButton
+          until touchable playset_portal_lorelles_castle/Portal
+            drag 1700,540 to 300,540 in 0.4 hold 0.2
+          end
+          tap playset_portal_lorelles_castle/Portal
+          expect scene SCN_Playset
+          wait 3.2)");
+  const auto slot = FindObject("ChestSlot")->GetComponent<ChestSlot>();
+  const auto sticker = FindComponent<StickerController>();
+  ASSERT_TRUE(slot->IsOccupied());
+  EXPECT_NEAR(DrawnHeight(*sticker), 0, 1e-4f);
+  EXPECT_FALSE(sticker->MeshColliderEnabled());
+
+  PanTo("Chest", "300,540 to 700,540");
+  Play("tap Chest \n wait 1");
+  EXPECT_GT(DrawnHeight(*sticker), 0.5f);
+  EXPECT_TRUE(sticker->MeshColliderEnabled());
+}
+
 TEST_F(LorellesCastleTest, TheStoveBurnsInItsSecondLookAndSwitchedOffFinishesItsPulseInSilence) {
   const auto stove = FindObject("Stove")->GetComponent<Oven>();
   const auto steam = FindObject("Steam")->GetComponent<ParticleSystem>();
