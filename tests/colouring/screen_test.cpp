@@ -114,6 +114,7 @@ TEST_F(ScreenTest, ASaveThatCannotBeWrittenSaysSoKeepsTheOldPaintingAndCanBeTrie
 TEST_F(ScreenTest, AFirstSaveThatCannotBeKeptLeavesNoPictureAndTheStickerLocked) {
   Open();
   FillForehead(5);
+  Preferences::SetInt(PlayerPrefKeys::NewStickerUnlocked, 0);  // as once the book has shown the last new one
   // The pictures are in place and the sticker unlocked when the journal that keeps them cannot be deleted.
   bool failed = false;
   Files::SetFaultSource([&failed](FileOperation operation, const FilePath& path) {
@@ -129,6 +130,7 @@ TEST_F(ScreenTest, AFirstSaveThatCannotBeKeptLeavesNoPictureAndTheStickerLocked)
     EXPECT_FALSE(Files::Exists(DataServiceExtensions::GetFullUserImagePath(kPipkin, type))) << EnumName(type);
   EXPECT_TRUE(Records()->GetStickerData(kPipkin)->IsStickerLocked());
   EXPECT_TRUE(StickerManifest::LoadUser().Find(kPipkin)->IsStickerLocked()) << "as the next start finds it";
+  EXPECT_EQ(Preferences::GetInt(PlayerPrefKeys::NewStickerUnlocked), 0) << "The home screen would announce it.";
 
   Play("key Escape\nwait 1\nexpect pixel 960,780 \"#3a86ff\"\ntap Save\nexpect object GoPlay");
   EXPECT_FALSE(Records()->GetStickerData(kPipkin)->IsStickerLocked());

@@ -45,6 +45,7 @@ bool TrySaveUserImage(const Picture& picture, std::string_view stickerId, Sticke
 bool TrySaveUserImages(std::string_view stickerId, const std::vector<std::pair<StickerImageType, Picture>>& pictures,
                        const std::function<void()>& alongside) {
   const FilePath folder = FilePath(GetFullUserImagePath(stickerId, StickerImageType::UserColor)).parent_path();
+  const int wasNew = Preferences::GetInt(PlayerPrefKeys::NewStickerUnlocked);
   try {
     FileGroup painting(folder, std::string(stickerId));
     for (const auto& [kind, picture] : pictures) {
@@ -62,6 +63,11 @@ bool TrySaveUserImages(std::string_view stickerId, const std::vector<std::pair<S
         "to disk.",
         ShortTypeName(typeid(error)), stickerId);
     Log::Error("{}", error.what());
+    // A painting that was not kept brings no new sticker to announce.
+    if (Preferences::GetInt(PlayerPrefKeys::NewStickerUnlocked) != wasNew) {
+      Preferences::SetInt(PlayerPrefKeys::NewStickerUnlocked, wasNew);
+      Preferences::Save();
+    }
     return false;
   }
 }
