@@ -3,8 +3,9 @@
 #include "playset/scene/playset_rules.h"
 #include "worlds/cobbleton/cobbleton_rules.h"
 #include "worlds/grindale/grindale_rules.h"
+#include "worlds/lorelles_castle/castle_rules.h"
 
 std::vector<SceneRule> AllSceneRules() {
   return {Vantel::Playset::CheckPlayset, Vantel::Playset::Grindale::CheckRacingPlace,
-          Vantel::Playset::Cobbleton::CheckSmallTown};
+          Vantel::Playset::Cobbleton::CheckSmallTown, Vantel::Playset::LorellesCastle::CheckLorellesCastle};
 }

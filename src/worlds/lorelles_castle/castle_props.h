@@ -8,6 +8,7 @@
 
 inline namespace Engine {
 class ParticleSystem;
+struct SceneCheck;
 }  // namespace Engine
 
 // The props of Lorelle's tower room: a chest that hides its sticker under its lid, a cushion that bounces its sticker,
@@ -19,6 +20,8 @@ namespace Vantel::Playset::LorellesCastle {
 /// An empty chest takes a sticker only while its lid is open.
 class ChestSlot final : public DefaultSlotInteractable {
  public:
+  friend void CheckLorellesCastle(SceneCheck& check);
+
   static void Describe(Schema<ChestSlot>& schema);
 
   void OnStickerPlaced(const Ref<SceneObject>& sticker) override;
@@ -62,6 +65,8 @@ class Wobbler final : public Component {
 /// the playset's awakening on, so that a sticker restored into the slot bounces too.
 class SlotBounceInteractable final : public Component, public IInteractable {
  public:
+  friend void CheckLorellesCastle(SceneCheck& check);
+
   static constexpr char BounceSFXId[] = "bounce";
 
   static void Describe(Schema<SlotBounceInteractable>& schema);
@@ -104,6 +109,8 @@ class SlotBounceInteractable final : public Component, public IInteractable {
 /// switched off it finishes the pulse it is in.
 class Oven final : public PoseCycleInteractable {
  public:
+  friend void CheckLorellesCastle(SceneCheck& check);
+
   static void Describe(Schema<Oven>& schema);
 
   void OnTapped() override;

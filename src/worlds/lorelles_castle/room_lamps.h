@@ -6,10 +6,16 @@
 // The tower room's lamps. One is on at a time: it shines in its own colour, and tints the room and the other lamps
 // with its room colour.
 
+inline namespace Engine {
+struct SceneCheck;
+}  // namespace Engine
+
 namespace Vantel::Playset::LorellesCastle {
 
 class ColorLightLorellesRoom final : public Lighting::ColorLightBase {
  public:
+  friend void CheckLorellesCastle(SceneCheck& check);
+
   static constexpr char onSfxName[] = "light_on";
   static constexpr char offSfxName[] = "light_off";
 
