@@ -3,9 +3,12 @@
 #include "core/input/raycast_services.h"
 #include "journey/app_test.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/audio.h"
+#include "platform/base/time.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/material.h"
 #include "platform/graphics/renderer.h"
+#include "platform/math/random.h"
 #include "platform/particles/particle_system.h"
 #include "platform/scene/schema.h"
 #include "platform/scene/template.h"
@@ -288,6 +291,65 @@ TEST_F(GrindalePropsTest, AConeIgnoresTapsUntilItsFireworkIsOver) {
   ASSERT_TRUE(PassUntil([&] { return !firework->IsPlaying(); }, 5));
   cone->OnTapped();
   EXPECT_EQ(taps, 2);
+}
+
+/// The props' sounds stand for the tap, the whistle and the bang; each is heard once it has started.
+class GrindaleSoundsTest : public GrindalePropsTest {
+ protected:
+  static constexpr char kSounds[] = R"("AudioSourceAsset": {"Assets": {
+    "cone_tap": "boing", "firework_whistle": "whoosh", "firework_explosion": "bell"}})";
+
+  static long Heard(std::string_view clip) {
+    return std::ranges::count_if(Engine::Audio::StartedClips(),
+                                 [&](const std::string& started) { return started.ends_with(clip); });
+  }
+
+  /// The seconds from now until `clip` has started `times` times in all, frame by frame.
+  double SecondsUntil(std::string_view clip, long times) {
+    double seconds = 0;
+    for (Frames(); Heard(clip) < times && seconds < 5; Frames()) seconds += Time::Delta();
+    return seconds;
+  }
+};
+
+TEST_F(GrindaleSoundsTest, TheConesWhistleGoesUpWithItsFireworkAndTheBangASecondLater) {
+  for (const std::uint64_t seed : {3u, 11u}) {
+    SCOPED_TRACE(seed);
+    Random() = RandomSource(seed);
+    const auto cone = Make(fmt::format(R"({{"name": "Cone", "ConeAudio": {{}}, {},
+      "ConeInteractable": {{"cone": ".", "particles": "Firework"}},
+      "children": [{{"name": "Firework", "ParticleSystem": {{"autoPlay": false, "loop": false, "duration": 0.1}}}}]}})",
+                                       kSounds))
+                          ->GetComponent<ConeInteractable>();
+    Frames();
+    const long taps = Heard("boing"), whistles = Heard("whoosh"), bangs = Heard("bell");
+    cone->OnTapped();
+    const float delay = FindObject("Cone/Firework")->GetComponent<ParticleSystem>()->startDelay;
+    EXPECT_NEAR(SecondsUntil("boing", taps + 1), 0, 1e-6);
+    EXPECT_NEAR(SecondsUntil("whoosh", whistles + 1), delay, 0.05);
+    EXPECT_NEAR(SecondsUntil("bell", bangs + 1), 1, 0.05);
+    Destroy(cone->Object());
+    Frames();
+  }
+}
+
+TEST_F(GrindaleSoundsTest, EveryTapOnTheLauncherWhistlesAndBangsAfterItsOwnDelays) {
+  const auto launcher =
+      Make(fmt::format(R"({{{}, "FireworksAudio": {{"whistleDelay": 0.1, "explosionDelay": 0.6}}}})", kSounds))
+          ->GetComponent<FireworksAudio>();
+  Frames();
+  const long whistles = Heard("whoosh"), bangs = Heard("bell");
+  const auto heard = [&] { return std::pair(Heard("whoosh") - whistles, Heard("bell") - bangs); };
+  launcher->OnTapped();
+  Pass(0.2);
+  launcher->OnTapped();
+  EXPECT_EQ(heard(), std::pair(1L, 0L));
+  Pass(0.2);
+  EXPECT_EQ(heard(), std::pair(2L, 0L));
+  Pass(0.3);
+  EXPECT_EQ(heard(), std::pair(2L, 1L));
+  Pass(0.2);
+  EXPECT_EQ(heard(), std::pair(2L, 2L));
 }
 
 TEST_F(GrindalePropsTest, TheHatchSwingsTheShorterWayAndTurnsBackFromWhereItIs) {
