@@ -28,6 +28,10 @@ void CheckSmallTown(SceneCheck& check) {
   RequirePose(check, &TiltableInteractable::tiltingItem, "item");
   RequirePose(check, &RuskoSign::sign, "sign");
   RequirePose(check, &PellasCafeSign::sign, "sign");
+  for (const Ref<MotelTuftlySign>& sign : check.Components<MotelTuftlySign>()) {
+    if (!sign->TuftlySign)
+      check.Report("{}: the motel's sign needs the piece that it puts out", sign->Object()->Path());
+  }
   for (const Ref<PellasCafeSign>& sign : check.Components<PellasCafeSign>()) {
     if (!(sign->duration > 0))
       check.Report("{}: the café sign's spin needs a duration above 0", sign->Object()->Path());

@@ -124,6 +124,8 @@ class MotelOffice final : public Component {
 /// Lets the scene's animation put out one piece of the motel's sign; disabling it lights the piece again.
 class MotelTuftlySign final : public Component {
  public:
+  friend void CheckSmallTown(SceneCheck& check);
+
   static void Describe(Schema<MotelTuftlySign>& schema);
   void HideTuftlySign();
 

@@ -156,6 +156,8 @@ TEST_F(TownTest, APropThatCouldNotPlayIsRefused) {
       {R"({"TyreFlip": {}})", "the tyre that it moves"},
       {R"({"TiltableInteractable": {}})", "the item that it moves"},
       {R"({"RuskoSign": {}})", "the sign that it moves"},
+      {R"({"MotelTuftlySign": {}})", "the piece that it puts out"},
+      {R"({"children": [{"name": "Cat"}], "MotelTuftlySign": {"TuftlySign": "Cat"}})", nullptr},
   };
   for (int number = 0; const auto& [prop, fault] : cases) {
     const std::string path = fmt::format("Tests/TownProp{}", ++number);
