@@ -237,6 +237,18 @@ TEST_F(GrindaleLightsTest, AToggleHidesItsSwitchesForOneFadeAndStaysLit) {
   }
 }
 
+TEST_F(GrindaleLightsTest, ATaggedObjectWithNothingToDrawIsNamedAndTheRestStillLight) {
+  Make(R"({"name": "Flag", "tag": "Track"})");
+  MakeArea(R"({"name": "Lamp", "GrindaleLightToggle": {"triggers": ["Switch"], "materialTag": "Track",
+    "lightColor": "#ff0000", "flashTime": 0.1}})");
+  Frames();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"Flag\" is tagged \"Track\"")));
+  Tap("Switch");
+  ASSERT_TRUE(PassUntil([] { return FindComponent<GrindaleLightToggle>()->IsLightLit(); }, 1));
+  EXPECT_EQ(Tint(), *Color::Parse("#ff0000"));
+  EXPECT_EQ(FindObject("Stand")->GetComponent<Renderer>()->OwnMaterial()->MainColor(), *Color::Parse("#ff0000"));
+}
+
 TEST_F(GrindaleLightsTest, AFloodLightShowsOneLookAtATimeWhicheverPartIsTapped) {
   MakeArea(R"({"name": "Flood", "FloodLightInteractable": {"tappableInteractables": ["Switch", "Switch2"],
     "swapObjects": ["Off", "White", "Gold"]}, "children": [{"name": "Off"}, {"name": "White"}, {"name": "Gold"}]})");
