@@ -1,5 +1,6 @@
 #include "journey/app_test.h"
 #include "platform/audio/audio_source.h"
+#include "platform/graphics/renderer.h"
 #include "platform/particles/particle_system.h"
 #include "platform/scene/transform.h"
 #include "worlds/ice_palace/fountain.h"
@@ -111,6 +112,27 @@ TEST_F(IcePalaceTest, TheDoorPuffsSnowAsItStartsToOpen) {
   Play("drag 300,540 to 1700,540 in 0.5 hold 0.2 \n tap DoorLeafRight");
   EXPECT_TRUE(FindObject("DoorSparkles")->GetComponent<ParticleSystem>()->IsPlaying());
   EXPECT_EQ(FindComponent<DoorContainer>()->CurrentState(), DoorContainer::State::Opening);
+}
+
+/// A room of one pane to frost and one tagged object with nothing to draw.
+class IceRoomTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    Start("TEST_Empty");
+  }
+};
+
+TEST_F(IceRoomTest, ATaggedObjectWithNothingToDrawIsNamedAndTheRestStillTakeTheSnow) {
+  Make(R"({"name": "Draught", "tag": "Hall"})");
+  Make(R"({"name": "Pane", "tag": "Hall", "Cutout": {"sprite": "UI/buttons#yellow"}})");
+  const auto stairs = Make(R"({"SnowyStaircase": {"roomTag": "Hall"}})")->GetComponent<SnowyStaircase>();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                testing::AllOf(testing::HasSubstr("Draught"), testing::HasSubstr("no mesh renderer"))));
+  stairs->SetMaterialProperties(SnowyStaircase::MinSnowLevel);
+  const auto pane = FindObject("Pane")->GetComponent<Renderer>()->OwnMaterial();
+  EXPECT_EQ(pane->GetFloat("_SnowLevel"), -1);
+  EXPECT_EQ(pane->GetVector("_SnowDirection"), Vec4(0, 0, 1, 1));
 }
 
 }  // namespace
