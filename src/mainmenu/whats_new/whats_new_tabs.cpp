@@ -6,6 +6,7 @@
 #include "core/services/player_pref_keys.h"
 #include "partner/core/read_record.h"
 #include "partner/net/ozzet_server.h"
+#include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/canvas/button.h"
 #include "platform/canvas/image.h"
@@ -92,6 +93,8 @@ void WhatsNewPlaySet::Start() {
     const auto open = [this, name] { iWhatsNew->LoadNewPlaySet(name); };
     const Ref<Image> picture = AddTile(kPlaysetTilePath, PlaySetSpawnPos, name, {this, open});
     picture->sprite = Resources().Load<Sprite>(kPlaysetIconFolder + name);
+    // Without its icon the tile would stand blank.
+    if (!picture->sprite) Log::Error("The new playset {} has no icon in {}", name, kPlaysetIconFolder);
   }
 }
 
