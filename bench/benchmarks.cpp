@@ -96,9 +96,9 @@ void RegisterFrames(MeasuredApp& app) {
     app.Play("expect count Base_Sticker_Prefab 30 \n press Base_Sticker_Prefab#25");
     MeasureSwing(state, app, {960, 90}, {400, 40});
   });
-  Register("Frame/Castle", kFrames, [&](State& state) {
+  Register("Frame/LorellesCastle", kFrames, [&](State& state) {
     app.GoHome();
-    app.OpenCastle();
+    app.OpenLorellesCastle();
     app.Play("expect count Base_Sticker_Prefab 30 \n press Base_Sticker_Prefab#25");
     MeasureSwing(state, app, {960, 90}, {400, 40});
   });

@@ -48,7 +48,7 @@ int main(int argc, char** argv) try {
       app.FillPlayset(kIcePalace, 2);
       app.FillPlayset(kTown, 3, kTownMiddle);
       app.FillRacingPlace();
-      app.FillCastle();
+      app.FillLorellesCastle();
       return 0;
     }
     MeasureMemory(argv[1], argv[2]);
@@ -64,14 +64,14 @@ int main(int argc, char** argv) try {
     app.FillPlayset(kIcePalace, 2);
     app.FillPlayset(kTown, 3, kTownMiddle);
     app.FillRacingPlace();
-    app.FillCastle();
+    app.FillLorellesCastle();
     copy(scratch / "open", scratch / "used", std::filesystem::copy_options::recursive);
     RegisterBenchmarks(app, scratch / "used");
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
   }
   if (benchmark::GetBenchmarkFilter().empty() || benchmark::GetBenchmarkFilter() == "all") {
-    for (const char* what : {"colouring", "carnival", "ice_palace", "town", "racing", "castle", "rounds"})
+    for (const char* what : {"colouring", "carnival", "ice_palace", "town", "racing", "lorelles_castle", "rounds"})
       RunProgram({"vantel-bench", what, scratch / "used"});
   }
   remove_all(scratch);

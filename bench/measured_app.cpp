@@ -71,7 +71,7 @@ void MeasuredApp::FillRacingPlace() {
   if (!assets->IsAssetBundleAvailable(kPackage)) throw std::runtime_error("The racing place's package was not fetched");
 }
 
-void MeasuredApp::FillCastle() {
+void MeasuredApp::FillLorellesCastle() {
   constexpr char kPackage[] = "playset_lorelle_castle";
   FillPlayset("princess_lorelle.Pack1.Playsets.lorelle_castle", 1.2f);
   const auto assets = ServiceContainer::GetService<AssetBundles::IAssetManager>();
@@ -80,7 +80,7 @@ void MeasuredApp::FillCastle() {
   if (!assets->IsAssetBundleAvailable(kPackage)) throw std::runtime_error("Lorelle's castle's package was not fetched");
 }
 
-void MeasuredApp::OpenCastle() {
+void MeasuredApp::OpenLorellesCastle() {
   Play(R"(tap PlaySetsButton
           until touchable playset_portal_lorelles_castle/Portal
             drag 1700,540 to 300,540 in 0.4 hold 0.2

@@ -23,7 +23,7 @@ class MeasuredApp final {
   void FillPlayset(const std::string& playsetID, float back, float middle = 0);
   /// The same on the racing place's track, and fetches its package.
   void FillRacingPlace();
-  void FillCastle();
+  void FillLorellesCastle();
 
   // Each of these starts from the home panel, and `GoHome` from anywhere.
   void OpenBrowser();
@@ -32,7 +32,7 @@ class MeasuredApp final {
   void OpenIcePalace();
   void OpenTown();
   void OpenRacingPlace();
-  void OpenCastle();
+  void OpenLorellesCastle();
   void GoHome();
 
  private:

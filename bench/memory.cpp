@@ -65,9 +65,9 @@ void VisitRacingPlace(MeasuredApp& app) {
   Draw(app);
 }
 
-void VisitCastle(MeasuredApp& app) {
+void VisitLorellesCastle(MeasuredApp& app) {
   Draw(app);
-  app.OpenCastle();
+  app.OpenLorellesCastle();
   app.Play("expect count Base_Sticker_Prefab 30");
   Draw(app);
 }
@@ -104,8 +104,8 @@ void MeasureMemory(std::string_view what, const std::filesystem::path& profile) 
     VisitRacingPlace(app);
     PanAcross(app);
     Report("Peak memory, racing place with 30 stickers:", Megabytes("VmHWM:"), 450);
-  } else if (what == "castle") {
-    VisitCastle(app);
+  } else if (what == "lorelles_castle") {
+    VisitLorellesCastle(app);
     PanAcross(app);
     Report("Peak memory, Lorelle's castle with 30 stickers:", Megabytes("VmHWM:"), 450);
   } else {
