@@ -180,24 +180,32 @@ TEST_F(CarnivalTest, APistolStaysInsideItsBoothAndGoesHomeInSilence) {
   EXPECT_TRUE(FindObject("RightPistol")->GetComponent<LineRenderer>()->points.empty());
 }
 
-// The prizes hang outside the booth, beyond the water's reach, and answer taps.
-TEST_F(CarnivalTest, WaterWobblesAStickerInTheBooth) {
+TEST_F(CarnivalTest, WaterPulsesEachPrizeAndWobblesASticker) {
   OpenWaterBooth();
-  const auto sprayChanges = [&](std::string_view aim, const Ref<Transform>& thing) {
+  const auto sprayChanges = [&](std::string_view pistol, std::string_view aim, const Ref<Transform>& thing) {
     const float rest = thing->LocalScale().y;
     const auto isChanged = [&] { return std::abs(thing->LocalScale().y / rest - 1) > 0.002f; };
     EXPECT_FALSE(PassUntil(isChanged, 0.5));
-    Play(fmt::format("press LeftPistol\n move {} in 0.2\n wait 1\n lift", aim));
-    EXPECT_TRUE(PassUntil(isChanged, 2)) << aim;
+    Play(fmt::format("press {}\n move {} in 0.2\n wait 1\n lift", pistol, aim));
+    EXPECT_TRUE(PassUntil(isChanged, 2)) << pistol << " at " << aim;
     Pass(4);
     EXPECT_FALSE(isChanged());
   };
+
+  // The water rises on its way into the booth, so each pistol aims under the prize's middle.
+  for (const char* prize : {"Teddy", "Octopus", "Fish"}) {
+    const Bounds box = FindObject(prize)->GetComponent<Collider>()->WorldBounds();
+    const Vec3 aim = Camera::Main()->WorldToScreen(box.Center() - kUp * 1.5f);
+    for (const char* pistol : {"LeftPistol", "RightPistol"}) {
+      sprayChanges(pistol, fmt::format("{},{}", aim.x, aim.y), FindObject(prize)->GetTransform());
+    }
+  }
 
   Play("tap OpenBook\n wait 0.5\n drag 126,820 to 126,600 to 1130,220 in 0.3 hold 0.2\n tap CloseBook");
   const auto sticker = FindComponent<StickerController>();
   sticker->TransformController().Breathing = false;
   Pass(2);
-  sprayChanges("1130,280", sticker->RendererObject()->GetTransform());
+  sprayChanges("LeftPistol", "1130,280", sticker->RendererObject()->GetTransform());
 }
 
 TEST(WallSlotScalerTest, FitsByWidthFirstAndOnlyBeyondTheLimits) {
