@@ -122,12 +122,14 @@ Task StickerUnlockedMenuController::LoadImageForSticker(Shared<Material> mat, Sh
                                                         std::string imagePath) {
   const WebRequest request = WebRequest::Get(Url::OfFile(imagePath));
   co_await request;
-  Result<Picture> picture = Picture::Decode(request.Body());
+  Result<Picture> picture = request.Succeeded()
+                                ? Data::DataServiceExtensions::DecodeUserImage(imagePath, request.Body())
+                                : Failure{request.Error()};
   if (picture) {
     mat->SetMainTexture(
         Texture::Create(Data::StickerFace(std::move(*picture), silhouette ? silhouette->Pixels() : Picture())));
   } else {
-    Log::Error("{} {}", request.Succeeded() ? picture.Error() : request.Error(), request.Address());
+    Log::Error("{} {}", picture.Error(), request.Address());
   }
 }
 

@@ -72,15 +72,23 @@ bool TrySaveUserImages(std::string_view stickerId, const std::vector<std::pair<S
   }
 }
 
-Shared<Texture> TryLoadUserTexture(std::string_view stickerID, StickerImageType imageType) {
-  const std::string path = GetFullUserImagePath(stickerID, imageType);
-  const Result<Bytes> bytes = Files::Read(path);
-  if (!bytes) return nullptr;
-  Result<Picture> picture = Picture::Decode(*bytes);
-  if (picture) return Texture::Create(std::move(*picture));
-  Log::Warning("{} is damaged, and is set aside: {}", path, picture.Error());
+Result<Picture> DecodeUserImage(const FilePath& path, ByteView bytes) {
+  Result<Picture> picture = Picture::Decode(bytes);
+  if (picture) return picture;
+  Log::Warning("{} is damaged, and is set aside: {}", path.string(), picture.Error());
   if (const Status moved = Files::SetAside(path); !moved) Log::Error("{}", moved.Error());
-  return nullptr;
+  return picture;
+}
+
+Result<Picture> ReadUserImage(const FilePath& path) {
+  const Result<Bytes> bytes = Files::Read(path);
+  if (!bytes) return Failure{bytes.Error()};
+  return DecodeUserImage(path, *bytes);
+}
+
+Shared<Texture> TryLoadUserTexture(std::string_view stickerID, StickerImageType imageType) {
+  Result<Picture> picture = ReadUserImage(GetFullUserImagePath(stickerID, imageType));
+  return picture ? Texture::Create(std::move(*picture)) : nullptr;
 }
 
 Picture ScaleTexture(const Picture& source, int targetWidth, int targetHeight) {

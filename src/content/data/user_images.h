@@ -7,6 +7,7 @@
 #include "content/data/sticker_data.h"
 #include "core/services/singleton.h"
 #include "platform/graphics/texture.h"
+#include "platform/storage/files.h"
 
 namespace Vantel::Data {
 
@@ -23,7 +24,11 @@ bool TrySaveUserImage(const Picture& picture, std::string_view stickerId, Sticke
 /// any failure, which is logged, the old ones are back. It also notes that there is a new sticker.
 bool TrySaveUserImages(std::string_view stickerId, const std::vector<std::pair<StickerImageType, Picture>>& pictures,
                        const std::function<void()>& alongside = {});
-/// None when the file is missing or is no picture. A damaged file is set aside, so that no save overwrites it.
+/// The picture in one of the child's files, or why there is none. A file that is there but is no picture is damaged: it
+/// is logged and set aside, so that no save overwrites it. Any thread may call these.
+Result<Picture> DecodeUserImage(const FilePath& path, ByteView bytes);
+Result<Picture> ReadUserImage(const FilePath& path);
+/// None when the file is missing or is no picture (`ReadUserImage`).
 Shared<Texture> TryLoadUserTexture(std::string_view stickerID, StickerImageType imageType);
 
 /// Bilinear. The last sample lies one target pixel short of the far edge.

@@ -61,8 +61,7 @@ Task LoadImageForSticker(Shared<Material> material, std::string imagePath, std::
   // device, from where only this thread can read them.
   Picture outline = silhouette ? silhouette->Pixels() : Picture();
   const auto load = RunInBackground([imagePath, outline = std::move(outline)] {
-    const Result<Bytes> file = Files::Read(imagePath);
-    Result<Picture> picture = file ? Picture::Decode(*file) : Failure{file.Error()};
+    Result<Picture> picture = Data::DataServiceExtensions::ReadUserImage(imagePath);
     if (picture) picture = Data::StickerFace(std::move(*picture), outline);
     return picture;
   });

@@ -29,7 +29,11 @@ TileLook LookOf(const LoadOnDemandButton& tile) {
 Future<Shared<Texture>> LoadPicture(TileLook look, const Data::StickerData& record) {
   if (look == TileLook::Page) return Resources().LoadAsync<Texture>(record.EmbeddedUIPath());
   if (look == TileLook::Silhouette) return Resources().LoadAsync<Texture>(record.EmbeddedUIMaskPath());
-  return RunInBackground([path = PaintingPath(record)] { return *Texture::Decode({path, *Files::Read(path)}); });
+  return RunInBackground([path = PaintingPath(record)] {
+    Shared<Texture> texture = Texture::Create(*Data::DataServiceExtensions::ReadUserImage(path));
+    texture->name = path;
+    return texture;
+  });
 }
 
 }  // namespace
