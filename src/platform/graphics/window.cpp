@@ -133,5 +133,9 @@ Rect Fit(Int2 screen, Int2 window) {
 extern "C" int dlclose(void*) { return 0; }
 // The desktop's message bus library loses a buffer when there is no bus to connect to.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// The leak checker notes where each thread's block of a loaded library's thread-local data lies, to scan it at the end.
+// For a block that starts 16 bytes into a page it takes the allocator's own header before it for the block's bounds,
+// and the check then scans from a wild address and dies. The driver's shader compiler holds such a block on the main
+// thread, wherever the heap happens to put it, so the checker does without these notes.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0:intercept_tls_get_addr=0"; }
 #endif
