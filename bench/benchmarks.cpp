@@ -72,36 +72,14 @@ void RegisterFrames(MeasuredApp& app) {
     app.Play("press 900,780");
     MeasureSwing(state, app, {900, 740}, {160, 60});
   });
-  Register("Frame/Carnival", kFrames, [&](State& state) {
-    app.GoHome();
-    app.OpenCarnival();
-    app.Play("expect count Base_Sticker_Prefab 30 \n press Base_Sticker_Prefab#25");
-    MeasureSwing(state, app, {960, 200}, {400, 60});
-  });
-  Register("Frame/IcePalace", kFrames, [&](State& state) {
-    app.GoHome();
-    app.OpenIcePalace();
-    app.Play("expect count Base_Sticker_Prefab 30 \n press Base_Sticker_Prefab#25");
-    MeasureSwing(state, app, {960, 200}, {400, 60});
-  });
-  Register("Frame/Town", kFrames, [&](State& state) {
-    app.GoHome();
-    app.OpenTown();
-    app.Play("expect count Base_Sticker_Prefab 30 \n press Base_Sticker_Prefab#25");
-    MeasureSwing(state, app, {960, 200}, {400, 60});
-  });
-  Register("Frame/RacingPlace", kFrames, [&](State& state) {
-    app.GoHome();
-    app.OpenRacingPlace();
-    app.Play("expect count Base_Sticker_Prefab 30 \n press Base_Sticker_Prefab#25");
-    MeasureSwing(state, app, {960, 90}, {400, 40});
-  });
-  Register("Frame/LorellesCastle", kFrames, [&](State& state) {
-    app.GoHome();
-    app.OpenLorellesCastle();
-    app.Play("expect count Base_Sticker_Prefab 30 \n press Base_Sticker_Prefab#25");
-    MeasureSwing(state, app, {960, 90}, {400, 40});
-  });
+  for (const MeasuredWorld& world : kMeasuredWorlds) {
+    Register(fmt::format("Frame/{}", world.folder).c_str(), kFrames, [&app, &world](State& state) {
+      app.GoHome();
+      (app.*world.open)();
+      app.Play("expect count Base_Sticker_Prefab 30 \n press Base_Sticker_Prefab#25");
+      MeasureSwing(state, app, world.swingMiddle, world.swingReach);
+    });
+  }
 }
 
 /// Two long strokes of the first brush, and a dot to undo.

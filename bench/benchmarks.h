@@ -12,12 +12,12 @@ struct SpeedTarget {
 };
 
 inline constexpr SpeedTarget kSpeedTargets[] = {
-    {"Frame/Home", "Floor/Layer", 4},          {"Frame/Browser", "Floor/Layer", 4},
-    {"Frame/Painting", "Floor/Layer", 4},      {"Frame/Carnival", "Floor/Layer", 5},
-    {"Paint/Undo", "Floor/Dabs", 1.3},         {"Paint/Save", "Floor/Save", 3},
-    {"Start/FirstFrame", "Floor/Start", 4},    {"Frame/IcePalace", "Floor/Layer", 5},
-    {"Frame/Town", "Floor/Layer", 5},          {"Frame/RacingPlace", "Floor/Layer", 5},
-    {"Frame/LorellesCastle", "Floor/Layer", 5}};
+    {"Frame/Home", "Floor/Layer", 4},           {"Frame/Browser", "Floor/Layer", 4},
+    {"Frame/Painting", "Floor/Layer", 4},       {"Frame/carnival", "Floor/Layer", 5},
+    {"Paint/Undo", "Floor/Dabs", 1.3},          {"Paint/Save", "Floor/Save", 3},
+    {"Start/FirstFrame", "Floor/Start", 4},     {"Frame/ice_palace", "Floor/Layer", 5},
+    {"Frame/cobbleton", "Floor/Layer", 5},      {"Frame/grindale", "Floor/Layer", 5},
+    {"Frame/lorelles_castle", "Floor/Layer", 5}};
 
 inline constexpr char kIcePalace[] = "nivra.Pack1.Playsets.ice_palace";
 inline constexpr char kTown[] = "cobbleton.Pack1.Playsets.cobbleton";
@@ -26,6 +26,6 @@ inline constexpr float kTownMiddle = -6;  // where the flight into the small tow
 /// `usedProfile` is one that no app has open.
 void RegisterBenchmarks(MeasuredApp& app, const std::filesystem::path& usedProfile);
 
-/// Plays "colouring", "carnival", "ice_palace", "town", "racing", "lorelles_castle" or "rounds" in this process, and
+/// Plays "colouring", "rounds" or the folder of a world of `kMeasuredWorlds` in this process, and
 /// prints the memory that it took.
 void MeasureMemory(std::string_view what, const std::filesystem::path& profile);

@@ -71,8 +71,9 @@ int main(int argc, char** argv) try {
     benchmark::RunSpecifiedBenchmarks(&reporter);
   }
   if (benchmark::GetBenchmarkFilter().empty() || benchmark::GetBenchmarkFilter() == "all") {
-    for (const char* what : {"colouring", "carnival", "ice_palace", "town", "racing", "lorelles_castle", "rounds"})
-      RunProgram({"vantel-bench", what, scratch / "used"});
+    RunProgram({"vantel-bench", "colouring", scratch / "used"});
+    for (const MeasuredWorld& world : kMeasuredWorlds) RunProgram({"vantel-bench", world.folder, scratch / "used"});
+    RunProgram({"vantel-bench", "rounds", scratch / "used"});
   }
   remove_all(scratch);
 } catch (const std::exception& error) {

@@ -40,6 +40,23 @@ class MeasuredApp final {
   std::optional<Journey::Player> player;
 };
 
+/// A playset that the benchmarks visit with thirty stickers in it. Its frame is "Frame/<folder>" and its memory run
+/// `vantel-bench <folder> PROFILE`, by the name of its code's folder.
+struct MeasuredWorld {
+  const char* folder;
+  const char* title;  // in the memory figure
+  void (MeasuredApp::*open)();
+  Vec2 swingMiddle, swingReach;  // where a finger held on a sticker swings, in layout points
+};
+
+inline const MeasuredWorld kMeasuredWorlds[] = {
+    {"carnival", "carnival", &MeasuredApp::OpenCarnival, {960, 200}, {400, 60}},
+    {"ice_palace", "ice palace", &MeasuredApp::OpenIcePalace, {960, 200}, {400, 60}},
+    {"cobbleton", "small town", &MeasuredApp::OpenTown, {960, 200}, {400, 60}},
+    {"grindale", "racing place", &MeasuredApp::OpenRacingPlace, {960, 90}, {400, 40}},
+    {"lorelles_castle", "Lorelle's castle", &MeasuredApp::OpenLorellesCastle, {960, 90}, {400, 40}},
+};
+
 /// Runs a program that lies beside this one, and waits for it. Throws when it fails. The settings, such as
 /// "NAME=value", are added to its environment.
 void RunProgram(std::vector<std::string> words, std::vector<std::string> settings = {});

@@ -37,37 +37,9 @@ void Colour(MeasuredApp& app) {
   app.GoHome();
 }
 
-void VisitCarnival(MeasuredApp& app) {
+void Visit(MeasuredApp& app, const MeasuredWorld& world) {
   Draw(app);
-  app.OpenCarnival();
-  app.Play("expect count Base_Sticker_Prefab 30");
-  Draw(app);
-}
-
-void VisitIcePalace(MeasuredApp& app) {
-  Draw(app);
-  app.OpenIcePalace();
-  app.Play("expect count Base_Sticker_Prefab 30");
-  Draw(app);
-}
-
-void VisitTown(MeasuredApp& app) {
-  Draw(app);
-  app.OpenTown();
-  app.Play("expect count Base_Sticker_Prefab 30");
-  Draw(app);
-}
-
-void VisitRacingPlace(MeasuredApp& app) {
-  Draw(app);
-  app.OpenRacingPlace();
-  app.Play("expect count Base_Sticker_Prefab 30");
-  Draw(app);
-}
-
-void VisitLorellesCastle(MeasuredApp& app) {
-  Draw(app);
-  app.OpenLorellesCastle();
+  (app.*world.open)();
   app.Play("expect count Base_Sticker_Prefab 30");
   Draw(app);
 }
@@ -86,28 +58,15 @@ void MeasureMemory(std::string_view what, const std::filesystem::path& profile) 
   if (what == "colouring") {
     Colour(app);
     Report("Peak memory, colouring a page:", Megabytes("VmHWM:"), 300);
-  } else if (what == "carnival") {
-    VisitCarnival(app);
+  } else if (const auto world = std::ranges::find(kMeasuredWorlds, what, &MeasuredWorld::folder);
+             world != std::end(kMeasuredWorlds)) {
+    Visit(app, *world);
     PanAcross(app);
-    Report("Peak memory, carnival with 30 stickers:", Megabytes("VmHWM:"), 450);
-    app.GoHome();
-    Report("  and while the menu loads behind it:", Megabytes("VmHWM:"), 450);
-  } else if (what == "ice_palace") {
-    VisitIcePalace(app);
-    PanAcross(app);
-    Report("Peak memory, ice palace with 30 stickers:", Megabytes("VmHWM:"), 450);
-  } else if (what == "town") {
-    VisitTown(app);
-    PanAcross(app);
-    Report("Peak memory, small town with 30 stickers:", Megabytes("VmHWM:"), 450);
-  } else if (what == "racing") {
-    VisitRacingPlace(app);
-    PanAcross(app);
-    Report("Peak memory, racing place with 30 stickers:", Megabytes("VmHWM:"), 450);
-  } else if (what == "lorelles_castle") {
-    VisitLorellesCastle(app);
-    PanAcross(app);
-    Report("Peak memory, Lorelle's castle with 30 stickers:", Megabytes("VmHWM:"), 450);
+    Report(fmt::format("Peak memory, {} with 30 stickers:", world->title), Megabytes("VmHWM:"), 450);
+    if (world == std::begin(kMeasuredWorlds)) {
+      app.GoHome();
+      Report("  and while the menu loads behind it:", Megabytes("VmHWM:"), 450);
+    }
   } else {
     // What is resident between rounds shows a leak, and the peak a scene that takes more each time it is built.
     struct Figure {
@@ -117,7 +76,7 @@ void MeasureMemory(std::string_view what, const std::filesystem::path& profile) 
     std::array figures{Figure{"VmRSS:", "Memory after 5 and 50 rounds:"}, Figure{"VmHWM:", "  its peak by then:"}};
     for (int round = 1; round <= 50; ++round) {
       Colour(app);
-      VisitCarnival(app);
+      Visit(app, kMeasuredWorlds[0]);
       app.GoHome();
       Draw(app);
       if (round != 5) continue;
