@@ -1,5 +1,8 @@
 #include "platform/particles/emission.h"
 
+#include <algorithm>
+
+#include "platform/graphics/mesh.h"
 #include "platform/scene/schema.h"
 
 inline namespace Engine {
@@ -49,11 +52,50 @@ Ray EmissionShape::Pick(RandomSource& random) const {
       return {outwards * radius, outwards};
     case Kind::Box:
       return {(Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * size, inCone};
+    case Kind::Mesh:
+      if (!faces.empty()) return PickOnSurface(random);
+      return {{}, inCone};
     case Kind::Sphere:
       break;
   }
   const Vec3 anyWay = random.OnUnitSphere();
   return {anyWay * (radius * std::cbrt(random.Value())), anyWay};
+}
+
+void EmissionShape::SetMesh(Shared<Engine::Mesh> newMesh) {
+  kind = Kind::Mesh;
+  mesh = std::move(newMesh);
+  faces.clear();
+  areaUpTo.clear();
+  if (!mesh) return;
+
+  const MeshData& data = mesh->Data();
+  float area = 0;
+  for (const std::vector<std::uint32_t>& indices : data.subMeshes) {
+    for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+      const Vec3 corner = data.positions[indices[first]];
+      const Vec3 along = data.positions[indices[first + 1]] - corner;
+      const Vec3 across = data.positions[indices[first + 2]] - corner;
+      const Vec3 facing = glm::cross(along, across);  // the way the mesh's own normals are found
+      const float doubled = glm::length(facing);
+      if (doubled <= 0) continue;
+      faces.push_back({corner, along, across, facing / doubled});
+      areaUpTo.push_back(area += doubled / 2);
+    }
+  }
+}
+
+Ray EmissionShape::PickOnSurface(RandomSource& random) const {
+  const float at = random.Value() * areaUpTo.back();
+  const size_t index = std::min<size_t>(std::ranges::upper_bound(areaUpTo, at) - areaUpTo.begin(), faces.size() - 1);
+  const Face& face = faces[index];
+  float a = random.Value(), b = random.Value();
+  if (a + b > 1) a = 1 - a, b = 1 - b;  // folds the far half of the parallelogram back onto the triangle
+
+  const float around = random.Range(0.0f, 2 * kPi);
+  const float tilt = glm::radians(angle) * std::sqrt(random.Value());
+  const Vec3 sideways(std::cos(around) * std::sin(tilt), std::sin(around) * std::sin(tilt), std::cos(tilt));
+  return {face.corner + face.along * a + face.across * b, FromToRotation(kForward, face.normal) * sideways};
 }
 
 }  // namespace Engine

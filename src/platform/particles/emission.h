@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/assets/resources.h"
 #include "platform/math/curve.h"
 #include "platform/math/geometry.h"
 #include "platform/math/random.h"
@@ -9,6 +10,7 @@
 inline namespace Engine {
 
 class Json;
+class Mesh;
 class Reader;
 template <class T>
 class Schema;
@@ -49,16 +51,33 @@ struct EmissionShape {
     Circle,  // outwards in the x-y plane, from inside a disc of `radius`
     Ring,    // outwards in the x-y plane, from the rim of that disc
     Box,     // from inside a box of `size`, up to `angle` away from `direction`
+    Mesh,    // from anywhere on the surface of `SetMesh`'s mesh, as much from each part as it has area, up to `angle`
+             // away from the way that part faces. Without a mesh, from the middle, as a cone
   };
 
   static void Describe(Schema<EmissionShape>& schema);
   Ray Pick(RandomSource& random) const;
+
+  /// Makes the kind `Mesh`. The mesh is in the system's space, as it is in its renderer's when the two share an object;
+  /// a later change to its data is not seen until it is set again.
+  void SetMesh(Shared<Engine::Mesh> mesh);
+  const Shared<Engine::Mesh>& GetMesh() const { return mesh; }
 
   Kind kind = Kind::Cone;
   float radius = 0;
   float angle = 25;
   Vec3 direction = kUp;
   Vec3 size{1};
+
+ private:
+  struct Face {
+    Vec3 corner, along, across, normal;
+  };
+  Ray PickOnSurface(RandomSource& random) const;
+
+  Shared<Engine::Mesh> mesh;
+  std::vector<Face> faces;
+  std::vector<float> areaUpTo;  // the area of the faces up to and with each
 };
 
 }  // namespace Engine

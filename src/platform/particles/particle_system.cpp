@@ -2,6 +2,7 @@
 
 #include "platform/base/time.h"
 #include "platform/graphics/sprite.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/schema.h"
 #include "platform/scene/transform.h"
 
@@ -50,6 +51,8 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
   schema.Field("stretch", &ParticleSystem::stretch);
   schema.Field("tumble", &ParticleSystem::tumble);
   schema.Field("sway", &ParticleSystem::sway);
+  schema.Field("collides", &ParticleSystem::collides);
+  schema.Field("collidesWith", &ParticleSystem::collidesWith);
   schema.Method("Play", &ParticleSystem::PlayAll);
   schema.Method("Stop", &ParticleSystem::StopAll);
   schema.Method("Emit", &ParticleSystem::Emit);
@@ -139,7 +142,17 @@ void ParticleSystem::LateUpdate() {
     lastPosition = GetTransform()->Position();
     for (float left = prewarm && loop ? lifetime.most : 0; left > 0; left -= kPrewarmStep) Advance(kPrewarmStep);
   }
-  Advance(Time::Delta());
+  if (!collides) return Advance(Time::Delta());
+
+  std::vector<Ref<SceneObject>> hits;
+  Advance(Time::Delta(), &hits);
+  if (hits.empty()) return;
+  const std::vector<Ref<IParticleCollisionListener>> listeners = Owner().GetComponents<IParticleCollisionListener>();
+  for (const Ref<SceneObject>& hit : hits) {
+    for (const Ref<IParticleCollisionListener>& listener : listeners) {
+      if (listener && hit) listener->OnParticleCollision(hit);
+    }
+  }
 }
 
 void ParticleSystem::Pull() {
@@ -147,8 +160,12 @@ void ParticleSystem::Pull() {
   if (!worldSpace) pull = glm::conjugate(GetTransform()->Rotation()) * pull;
 }
 
-void ParticleSystem::Advance(float seconds) {
-  for (Particle& particle : particles) Move(particle, seconds);
+void ParticleSystem::Advance(float seconds, std::vector<Ref<SceneObject>>* hits) {
+  for (Particle& particle : particles) {
+    const Vec3 from = particle.position;
+    Move(particle, seconds);
+    if (hits) Collide(particle, from, *hits);
+  }
   std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 
   const Vec3 moved = GetTransform()->Position() - std::exchange(lastPosition, GetTransform()->Position());
@@ -196,6 +213,15 @@ void ParticleSystem::Spawn(float age, const Vec3& offset) {
       .chance = random->Value(),
   });
   Move(particle, age);
+}
+
+void ParticleSystem::Collide(Particle& particle, const Vec3& from, std::vector<Ref<SceneObject>>& hits) const {
+  const Mat4 toWorld = ToWorld();
+  const std::optional<RaycastHit> hit =
+      Physics::Linecast(Vec3(toWorld * Vec4(from, 1)), Vec3(toWorld * Vec4(particle.position, 1)), collidesWith);
+  if (!hit) return;
+  particle.age = particle.lifetime;
+  if (std::ranges::find(hits, hit->object) == hits.end()) hits.push_back(hit->object);
 }
 
 void ParticleSystem::Move(Particle& particle, float seconds) const {

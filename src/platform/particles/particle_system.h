@@ -5,10 +5,20 @@
 
 #include "platform/graphics/renderer.h"
 #include "platform/particles/emission.h"
+#include "platform/scene/layers.h"
 
 inline namespace Engine {
 
 class Sprite;
+
+/// Hears what the particles of a system on its own object ran into: once a frame for each object, after they moved.
+class IParticleCollisionListener {
+ public:
+  virtual void OnParticleCollision(const Ref<SceneObject>& other) = 0;
+
+ protected:
+  ~IParticleCollisionListener() = default;
+};
 
 /// Whether a call also reaches the active particle systems on the object's descendants.
 enum class WithChildren { No, Yes };
@@ -96,6 +106,12 @@ class ParticleSystem final : public Renderer {
   float tumble = 0;   // turns a second about its own width, as confetti flutters
   float sway = 0;     // units from side to side, as a leaf falls
 
+  // A particle that runs into the outside of a collider on these layers, triggers too, ends there, and the collider's
+  // object is told to the system's `IParticleCollisionListener`s. Only while it plays on its own: not in a prewarm
+  // nor in `Simulate`.
+  bool collides = false;
+  LayerMask collidesWith = LayerMask::All();
+
  private:
   void OnEnabled() override;
   void OnDisabled() override;
@@ -109,7 +125,8 @@ class ParticleSystem final : public Renderer {
   void PlayAll() { Play(); }
   void StopAll() { Stop(); }
   void Begin();
-  void Advance(float seconds);
+  void Advance(float seconds, std::vector<Ref<SceneObject>>* hits = nullptr);
+  void Collide(Particle& particle, const Vec3& from, std::vector<Ref<SceneObject>>& hits) const;
   void EmitOver(float from, float to, const Vec3& moved);
   void Spawn(float age, const Vec3& offset);
   void Move(Particle& particle, float seconds) const;

@@ -1,5 +1,6 @@
 #include "platform/particles/particle_system.h"
 
+#include "platform/graphics/mesh.h"
 #include "platform/graphics/painter.h"
 #include "support/pixel_test.h"
 
@@ -156,6 +157,70 @@ TEST_F(ParticleSystemTest, ParticlesFallAndStayBehindOrRideAlong) {
     EXPECT_THAT(Shown(x + 0.85f, -3.15f), IsColor("#ffffff")) << "a disc has no corners";
     Destroy(system->Object());
   }
+}
+
+TEST_F(ParticleSystemTest, ParticlesThatRunIntoAColliderEndThereAndItsObjectIsToldOnceAFrame) {
+  struct Listener final : Component, IParticleCollisionListener {
+    void OnParticleCollision(const Ref<SceneObject>& other) override { heard.push_back(other->Name()); }
+    std::vector<std::string> heard;
+  };
+  const Ref<SceneObject> roof =
+      Make(R"({"name": "Roof", "position": [0, 3, 0], "BoxCollider": {"size": [4, 0.5, 4]}})");
+  const auto highest = [](const ParticleSystem& system) {
+    float top = -1e9f;
+    for (const auto& particle : system.Particles()) top = std::max(top, particle.position.y);
+    return top;
+  };
+
+  const auto system = System(R"("rate": 200, "speed": 10, "lifetime": 2, "shape": {"angle": 0}, "collides": true)");
+  const Ref<Listener> listener = system->Object()->AddComponent<Listener>();
+  system->GetTransform()->SetLocalEuler({0, 90, 0});  // a system in its own space turns what it tests with it
+  system->worldSpace = false;
+  Pass(1);
+  EXPECT_LT(highest(*system), 2.76f) << "none has gone through the roof";
+  EXPECT_GT(listener->heard.size(), 30u);
+  EXPECT_THAT(listener->heard, testing::Each(testing::Eq("Roof")));
+  const size_t frames = listener->heard.size();
+  Frames(3);
+  EXPECT_EQ(listener->heard.size(), frames + 3) << "one call a frame, however many hit";
+
+  roof->SetLayer(5);
+  system->collidesWith = LayerMask::Of(0);
+  Pass(0.6);
+  EXPECT_GT(highest(*system), 4) << "another layer's collider is not in the way";
+  system->collides = false;
+  roof->SetLayer(0);
+  Pass(0.6);
+  EXPECT_GT(highest(*system), 4);
+}
+
+TEST_F(ParticleSystemTest, AMeshShapeBearsParticlesOnItsSurfaceByAreaSettingOffOutwards) {
+  const auto system = System(R"("autoPlay": false, "speed": 1, "lifetime": 9, "maxParticles": 5000)");
+  system->shape.angle = 0;
+  system->shape.SetMesh(Mesh::Stock("Box"));
+  system->Emit(600);
+  for (const auto& particle : system->Particles()) {
+    const Vec3 out = glm::abs(particle.position);
+    ASSERT_NEAR(std::max({out.x, out.y, out.z}), 0.5f, 1e-4f) << "on the surface";
+    ASSERT_GT(glm::dot(particle.position, particle.velocity), 0.49f) << "away from the middle, straight off its side";
+  }
+
+  // A triangle of nine times the area of the other gets nine in ten of them.
+  MeshData twoSizes{.positions = {{0, 0, 0}, {0, 3, 0}, {3, 0, 0}, {10, 0, 0}, {10, 1, 0}, {11, 0, 0}},
+                    .subMeshes = {{0, 1, 2, 3, 4, 5}}};
+  system->Clear();
+  system->shape.SetMesh(Mesh::Create(twoSizes));
+  system->Emit(4000);
+  const auto big = std::ranges::count_if(system->Particles(), [](const auto& particle) {
+    EXPECT_NEAR(particle.velocity.z, -1, 1e-4f) << "off the side that the mesh's own normals face";
+    return particle.position.x < 5;
+  });
+  EXPECT_NEAR(big / 4000.0, 0.9, 0.02);
+
+  system->Clear();
+  system->shape.SetMesh(nullptr);
+  system->Emit(3);
+  EXPECT_EQ(system->Particles().front().position, Vec3()) << "without a mesh, from the middle";
 }
 
 }  // namespace
