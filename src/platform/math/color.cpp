@@ -16,6 +16,16 @@ std::optional<Color> Color::Parse(std::string_view text) {
   return Pixel{part(24), part(16), part(8), part(0)}.ToColor();
 }
 
+Color Color::FromHsv(float hue, float saturation, float value, float alpha) {
+  const float sixths = (hue - std::floor(hue)) * 6;
+  const auto part = [&](float offset) {
+    // How far this part is from the hue, on a wheel of six, decides how much of the value it keeps.
+    const float away = std::fmod(offset + sixths, 6.0f);
+    return value * (1 - Clamp01(saturation) * Clamp01(std::min(away, 4 - away)));
+  };
+  return {part(5), part(3), part(1), alpha};
+}
+
 Pixel Pixel::From(const Color& color) {
   const auto part = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
   return {part(color.r), part(color.g), part(color.b), part(color.a)};

@@ -10,6 +10,9 @@ inline namespace Engine {
 struct Color {
   /// "#rrggbb" or "#rrggbbaa".
   static std::optional<Color> Parse(std::string_view text);
+  /// From a hue that goes once round the colour wheel from red to red as it goes from 0 to 1, and a saturation and a
+  /// value of 0..1 each, as a painter's colour picker gives them. Hues outside 0..1 go on round the wheel.
+  static Color FromHsv(float hue, float saturation, float value, float alpha = 1);
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 

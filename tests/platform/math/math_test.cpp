@@ -65,6 +65,31 @@ TEST(MathTest, EulerAnglesReadBackWithinOneTurn) {
   for (const auto& [set, read] : cases) EXPECT_THAT(ToEuler(FromEuler(set)), IsNear(read, 0.05f));
 }
 
+TEST(MathTest, ColoursFromHueSaturationAndValue) {
+  const struct {
+    float hue, saturation, value;
+    Color expected;
+  } cases[] = {
+      {0, 1, 1, {1, 0, 0}},
+      {1 / 6.0f, 1, 1, {1, 1, 0}},
+      {1 / 3.0f, 1, 1, {0, 1, 0}},
+      {2 / 3.0f, 1, 1, {0, 0, 1}},
+      {-1 / 3.0f, 1, 1, {0, 0, 1}},
+      {1, 1, 1, {1, 0, 0}},
+      {1.25f, 1, 0.5f, {0.25f, 0.5f, 0}},
+      {0.5f, 0.5f, 1, {0.5f, 1, 1}},
+      {0.8f, 0, 0.7f, {0.7f, 0.7f, 0.7f}},
+      {0.3f, 0.1f, 1, {0.92f, 1, 0.9f}},
+  };
+  for (const auto& [hue, saturation, value, expected] : cases) {
+    const Color color = Color::FromHsv(hue, saturation, value, 0.5f);
+    EXPECT_NEAR(color.r, expected.r, 1e-5f) << hue << " " << saturation << " " << value;
+    EXPECT_NEAR(color.g, expected.g, 1e-5f) << hue << " " << saturation << " " << value;
+    EXPECT_NEAR(color.b, expected.b, 1e-5f) << hue << " " << saturation << " " << value;
+    EXPECT_EQ(color.a, 0.5f);
+  }
+}
+
 TEST(MathTest, PlanesBoxesAndFrustums) {
   const Plane floor = Plane::Through({0, 2, 0}, kUp);
   EXPECT_EQ(floor.Raycast({{0, 5, 0}, -kUp}), 3);
