@@ -1,5 +1,6 @@
 #include "worlds/types.h"
 
+#include "worlds/bodkin_tower/bodkin_tower_types.h"
 #include "worlds/carnival/carnival_types.h"
 #include "worlds/cobbleton/cobbleton_types.h"
 #include "worlds/grindale/grindale_types.h"
@@ -14,4 +15,5 @@ void AddWorldTypes(TypeList& types) {
   AddCobbletonTypes(types);
   AddGrindaleTypes(types);
   AddLorellesCastleTypes(types);
+  AddBodkinTowerTypes(types);
 }
