@@ -7,6 +7,7 @@
 #include "worlds/ice_palace/ice_palace_types.h"
 #include "worlds/kit/kit_types.h"
 #include "worlds/lorelles_castle/lorelles_castle_types.h"
+#include "worlds/sunmarrow/sunmarrow_types.h"
 
 void AddWorldTypes(TypeList& types) {
   AddKitTypes(types);
@@ -16,4 +17,5 @@ void AddWorldTypes(TypeList& types) {
   AddGrindaleTypes(types);
   AddLorellesCastleTypes(types);
   AddBodkinTowerTypes(types);
+  AddSunmarrowTypes(types);
 }
