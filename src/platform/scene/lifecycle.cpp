@@ -76,9 +76,11 @@ void Lifecycle::Synchronise(Component& component) {
 void Lifecycle::RunStartHooks() {
   while (!awaitingStart.empty()) {
     Component& component = *awaitingStart.begin()->second;
-    updating.insert(awaitingStart.extract(awaitingStart.begin()));
-    runningIsStale = true;
+    auto entry = awaitingStart.extract(awaitingStart.begin());
     component.started = true;
+    if (component.object->IsBeingDestroyed()) continue;
+    updating.insert(std::move(entry));
+    runningIsStale = true;
     Guarded([&] { component.Start(); });
   }
 }
@@ -113,7 +115,9 @@ void Lifecycle::ReportPause(bool paused) { Report(&Component::OnApplicationPause
 void Lifecycle::ReportQuit() { Report(&Component::OnApplicationQuit); }
 
 void Lifecycle::Doom(const Ref<SceneObject>& object, float delay) {
-  if (object) doomedObjects.push_back({object, Time::Now() + delay});
+  if (!object) return;
+  doomedObjects.push_back({object, Time::Now() + delay});
+  if (delay <= 0) object->doomed = true;
 }
 
 void Lifecycle::Doom(const Ref<Component>& component) {

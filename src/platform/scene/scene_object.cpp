@@ -77,6 +77,13 @@ void SceneObject::SetParent(const Ref<SceneObject>& newParent, Keep keep) {
   Lifecycle::Refresh(*this);
 }
 
+bool SceneObject::IsBeingDestroyed() const {
+  for (const SceneObject* object = this; object; object = object->parent) {
+    if (object->doomed) return true;
+  }
+  return false;
+}
+
 bool SceneObject::IsInside(const SceneObject& ancestor) const {
   return this == &ancestor || (parent && parent->IsInside(ancestor));
 }

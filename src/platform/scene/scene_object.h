@@ -46,6 +46,9 @@ class SceneObject final : public Tracked {
   bool IsActive() const { return active; }
   bool IsActiveInHierarchy() const { return activeInHierarchy; }
   void SetActive(bool value);
+  /// It, or an object that holds it, is to be destroyed at the end of this frame. Such an object no longer starts,
+  /// and the searches over the scenes pass it over, while it and its hooks are still there.
+  bool IsBeingDestroyed() const;
 
   Ref<Transform> GetTransform() const;
   /// False when the object is not part of a canvas.
@@ -145,6 +148,7 @@ class SceneObject final : public Tracked {
   std::string name;
   std::string tag;
   int layer = 0;
+  bool doomed = false;
   bool active = true;
   bool activeInHierarchy = false;
   SceneObject* parent = nullptr;

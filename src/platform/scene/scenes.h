@@ -71,14 +71,28 @@ void DestroyEverything();
 
 }  // namespace Scenes
 
-// Searches over all loaded scenes.
+// Searches over all loaded scenes. They pass over what is to be destroyed at the end of the frame.
+
+namespace Scenes {
+template <class T>
+bool IsPassedOver(const T& found) {
+  if constexpr (std::derived_from<T, Component>) {
+    return found.Object()->IsBeingDestroyed();
+  } else {
+    const auto* component = dynamic_cast<const Component*>(&found);
+    return component && component->Object()->IsBeingDestroyed();
+  }
+}
+}  // namespace Scenes
 
 template <class T>
 std::vector<Ref<T>> FindComponents(Inactive inactive = Inactive::Skip) {
   std::vector<Ref<T>> found;
   for (const Ref<SceneObject>& root : Scenes::AllRoots()) {
     if (!root->IsActive() && inactive == Inactive::Skip) continue;
-    for (Ref<T>& component : root->GetComponentsInChildren<T>(inactive)) found.push_back(std::move(component));
+    for (Ref<T>& component : root->GetComponentsInChildren<T>(inactive)) {
+      if (!Scenes::IsPassedOver(*component)) found.push_back(std::move(component));
+    }
   }
   return found;
 }
@@ -87,7 +101,17 @@ template <class T>
 Ref<T> FindComponent(Inactive inactive = Inactive::Skip) {
   for (const Ref<SceneObject>& root : Scenes::AllRoots()) {
     if (!root->IsActive() && inactive == Inactive::Skip) continue;
-    if (Ref<T> component = root->GetComponentInChildren<T>(inactive)) return component;
+    Ref<T> component = root->GetComponentInChildren<T>(inactive);
+    if (component && Scenes::IsPassedOver(*component)) {
+      component = nullptr;
+      for (Ref<T>& each : root->GetComponentsInChildren<T>(inactive)) {
+        if (!Scenes::IsPassedOver(*each)) {
+          component = std::move(each);
+          break;
+        }
+      }
+    }
+    if (component) return component;
   }
   return nullptr;
 }

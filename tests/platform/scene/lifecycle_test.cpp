@@ -137,6 +137,30 @@ TEST_F(LifecycleTest, HooksRunInFileOrderUnderPriorityAndWaitForActivation) {
                                        "asleep start", "a update", "asleep update"));
 }
 
+TEST_F(LifecycleTest, WhatIsDestroyedInItsFirstFrameNeverStartsAndSearchesPassItOver) {
+  const auto root = Make(R"({"name": "made twice", "tag": "seasonal", "Probe": {},
+                             "children": [{"name": "inner", "Probe": {}}]})");
+  const auto later = Make(R"({"name": "goes later", "tag": "seasonal", "Probe": {}})");
+  const auto again = Make(R"({"name": "made twice", "tag": "seasonal", "Probe": {}})");
+  Destroy(root);
+  Destroy(later, 1);
+  TakeCalls();
+
+  EXPECT_TRUE(root->IsBeingDestroyed() && root->FindChild("inner")->IsBeingDestroyed());
+  EXPECT_FALSE(later->IsBeingDestroyed());
+  EXPECT_EQ(FindObject("made twice"), again);
+  EXPECT_EQ(FindObject("inner"), nullptr);
+  EXPECT_THAT(FindObjectsWithTag("seasonal"), ElementsAre(later, again));
+  EXPECT_EQ(FindComponent<Probe>(), later->GetComponent<Probe>());
+  EXPECT_EQ(FindComponents<Probe>(Inactive::Include).size(), 2u);
+
+  Frames();
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("goes later start", "made twice start", "goes later update", "made twice update",
+                          "made twice disabled", "inner disabled", "made twice destroyed", "inner destroyed"));
+  EXPECT_FALSE(root);
+}
+
 TEST_F(LifecycleTest, WhatAnUpdateSwitchesOnUpdatesFromTheNextFrameAndWhatItSwitchesOffAtOnce) {
   const auto root = Make(R"({"name": "root", "children": [
       {"name": "woken", "Probe": {}}, {"name": "stopped", "Probe": {}}]})");
