@@ -8,6 +8,7 @@
 #include "worlds/kit/kit_types.h"
 #include "worlds/lorelles_castle/lorelles_castle_types.h"
 #include "worlds/sunmarrow/sunmarrow_types.h"
+#include "worlds/vexors_lair/vexors_lair_types.h"
 #include "worlds/wrennas_castle/wrennas_castle_types.h"
 
 void AddWorldTypes(TypeList& types) {
@@ -20,4 +21,5 @@ void AddWorldTypes(TypeList& types) {
   AddBodkinTowerTypes(types);
   AddSunmarrowTypes(types);
   AddWrennasCastleTypes(types);
+  AddVexorsLairTypes(types);
 }
