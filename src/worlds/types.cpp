@@ -5,6 +5,7 @@
 #include "worlds/cobbleton/cobbleton_types.h"
 #include "worlds/grindale/grindale_types.h"
 #include "worlds/ice_palace/ice_palace_types.h"
+#include "worlds/kairu_castle/kairu_castle_types.h"
 #include "worlds/kit/kit_types.h"
 #include "worlds/lorelles_castle/lorelles_castle_types.h"
 #include "worlds/sunmarrow/sunmarrow_types.h"
@@ -22,4 +23,5 @@ void AddWorldTypes(TypeList& types) {
   AddSunmarrowTypes(types);
   AddWrennasCastleTypes(types);
   AddVexorsLairTypes(types);
+  AddKairuCastleTypes(types);
 }
