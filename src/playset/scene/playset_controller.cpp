@@ -1,5 +1,6 @@
 #include "playset/scene/playset_controller.h"
 
+#include "content/data/playset_save_manager.h"
 #include "content/packages/asset_manager_interface.h"
 #include "core/input/raycast_services.h"
 #include "core/services/service_container.h"
@@ -59,6 +60,8 @@ void PlaysetController::OnDestroyed() {
 
 void PlaysetController::InitScene(const Data::PlaysetData& playset) {
   Log::Info("Playset InitScene {}", playset.playsetID);
+  // Open before the world is built, so that what its props add to the save goes into this playset's.
+  const Data::SaveUnits units = Data::PlaysetSaveManager::Instance()->StartPlayset(playset.playsetID);
   Instantiate(LoadPart<Template>(playset, playset.playsetTemplate));
   if (!playset.baseTemplate.empty()) Instantiate(LoadPart<Template>(playset, playset.baseTemplate));
   std::vector<Ref<ISlotInteractable>> slots;
@@ -67,7 +70,7 @@ void PlaysetController::InitScene(const Data::PlaysetData& playset) {
   }
 
   StickerFactory::stickerScale = playset.StickerScale;
-  RestoreStickers(playset.playsetID, slots);
+  RestoreStickers(units, slots);
   GiveBookToCamera();
   returnedFromColoring = RestoreCameraPosition();
 }

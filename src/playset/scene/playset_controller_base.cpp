@@ -98,6 +98,14 @@ void PlaysetControllerBase::RegisterService(const std::string& playsetID) {
 PlaysetControllerBase::Stickers PlaysetControllerBase::RestoreStickers(const std::string& playsetID,
                                                                        const std::vector<Ref<ISlotInteractable>>& slots,
                                                                        bool setAside) {
+  const Data::SaveUnits units = PlaysetSaveManager::Instance()->StartPlayset(playsetID);
+  if (!setAside) return RestoreStickers(units, slots);
+  PlaysetSaveManager::Instance()->SetAsideCurrentUnits();
+  return RestoreStickers(Data::SaveUnits{}, slots);
+}
+
+PlaysetControllerBase::Stickers PlaysetControllerBase::RestoreStickers(
+    const Data::SaveUnits& units, const std::vector<Ref<ISlotInteractable>>& slots) {
   StickerFactory::stickerSelectMenu = stickerSelectMenu;
   stickerSelectMenu->onCreateSticker = {this, &PlaysetControllerBase::OnStickerAdded};
 
@@ -105,11 +113,6 @@ PlaysetControllerBase::Stickers PlaysetControllerBase::RestoreStickers(const std
   for (const Ref<ISlotInteractable>& slot : slots) pairs.emplace_back(slot, slot.As<Component>()->Object());
 
   Stickers stickers;
-  const Data::SaveUnits units = PlaysetSaveManager::Instance()->StartPlayset(playsetID);
-  if (setAside) {
-    PlaysetSaveManager::Instance()->SetAsideCurrentUnits();
-    return stickers;
-  }
   for (const Ref<SceneObject>& object : StickerFactory::CreateStickers(units, pairs)) {
     stickers.push_back(object->GetComponent<StickerController>());
     AllowRemoval(stickers.back());

@@ -49,6 +49,8 @@ class PlaysetControllerBase : public Component {
   /// get no figures, and wait in the save for its next opening.
   Stickers RestoreStickers(const std::string& playsetID, const std::vector<Ref<ISlotInteractable>>& slots,
                            bool setAside = false);
+  /// The same for a save that is already open, whose units were these when it opened.
+  Stickers RestoreStickers(const Data::SaveUnits& units, const std::vector<Ref<ISlotInteractable>>& slots);
   void GiveBookToCamera() const;
   /// True when the child comes back from colouring.
   static bool RestoreCameraPosition();

@@ -2,6 +2,7 @@
 #include "content/packages/asset_manager_interface.h"
 #include "core/services/player_pref_keys.h"
 #include "core/services/service_container.h"
+#include "platform/scene/schema.h"
 #include "platform/storage/preferences.h"
 #include "playset/interactables/slot_interactable.h"
 #include "playset/interactables/user_drawings.h"
@@ -174,6 +175,29 @@ TEST_F(PackagedWorldTest, AWorldThatIsStillMissingStartsOnceItHasArrived) {
   Play("expect object Lawn\n expect touchable Back");
   EXPECT_TRUE(FindComponent<SlotInteractable>()->IsOccupied());
   EXPECT_EQ(FindComponents<CustomizablePlaysetSticker>().size(), 1);
+}
+
+using SharedSceneTest = PlaysetTest;
+
+TEST_F(SharedSceneTest, WhatItsPropsAddToTheSaveAsTheWorldIsBuiltGoesIntoItsOwnSave) {
+  // Keeps a unit of its own, as a garden bed keeps what grows in it.
+  struct Bed final : Component {
+    void OnCreated() override { unit = PlaysetSaveManager::Instance()->AddStickerToCurrent("test.bed", true); }
+    std::shared_ptr<PlaysetSaveUnit> unit;
+  };
+  Types().Add<Bed>();
+  AddResource("Embedded/Garden/Bed.prefab", R"({"name": "Bed", "Bed": {}})");
+  const auto saves = PlaysetSaveManager::Instance();
+  saves->StartPlayset(kFar);  // the one before, still open
+  StartGarden().baseTemplate = "Garden/Bed";
+
+  Open(Controller::SharedScene);
+  ASSERT_TRUE(FindComponent<Bed>()->unit);
+  EXPECT_TRUE(saves->SaveCurrentPlayset());
+  const SaveUnits props = PlaysetSave::LoadPlayset(kGarden).props;
+  ASSERT_EQ(props.size(), 1);
+  EXPECT_EQ(props[0]->instanceID.stickerID, "test.bed");
+  EXPECT_THAT(PlaysetSave::LoadPlayset(kFar).props, testing::IsEmpty());
 }
 
 using ManualPlaysetTest = PlaysetTest;
