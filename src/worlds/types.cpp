@@ -3,6 +3,7 @@
 #include "worlds/bodkin_tower/bodkin_tower_types.h"
 #include "worlds/carnival/carnival_types.h"
 #include "worlds/cobbleton/cobbleton_types.h"
+#include "worlds/delphy_castle/delphy_castle_types.h"
 #include "worlds/grindale/grindale_types.h"
 #include "worlds/ice_palace/ice_palace_types.h"
 #include "worlds/kairu_castle/kairu_castle_types.h"
@@ -24,4 +25,5 @@ void AddWorldTypes(TypeList& types) {
   AddWrennasCastleTypes(types);
   AddVexorsLairTypes(types);
   AddKairuCastleTypes(types);
+  AddDelphyCastleTypes(types);
 }
