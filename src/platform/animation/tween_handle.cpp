@@ -1,5 +1,6 @@
 #include "platform/animation/tween_handle.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/base/log.h"
@@ -32,6 +33,7 @@ struct TweenState {
   std::vector<std::shared_ptr<TweenState>> parts;  // by their delays, which count from this one's start
 
   double clock = 0;
+  double partsTime = 0;  // to which the parts have been brought in this loop
   int loop = 0;
   bool killed = false, complete = false;
 };
@@ -51,6 +53,7 @@ void TweenState::Advance(double time) {
 
   for (; loop < dueLoop; ++loop) {
     AdvanceParts(duration);
+    partsTime = 0;
     for (const auto& part : parts) part->Rewind();
   }
   AdvanceParts(within);
@@ -69,11 +72,23 @@ void TweenState::Advance(double time) {
 }
 
 void TweenState::AdvanceParts(double time) {
-  for (size_t index = 0; index < parts.size() && !killed; ++index) parts[index]->Advance(time);
+  // A part that ends within the step is brought to its end before any part goes further, so that what ends first
+  // happens first, even in one long frame.
+  std::vector<double> stops;
+  for (const auto& part : parts) {
+    if (const double end = part->Span(); end > partsTime && end < time) stops.push_back(end);
+  }
+  std::ranges::sort(stops);
+  stops.push_back(time);
+  for (const double stop : stops) {
+    for (size_t index = 0; index < parts.size() && !killed; ++index) parts[index]->Advance(stop);
+  }
+  partsTime = time;
 }
 
 void TweenState::Rewind() {
   loop = 0;
+  partsTime = 0;
   complete = false;
   for (const auto& part : parts) part->Rewind();
 }
@@ -142,6 +157,10 @@ TweenSequence& TweenSequence::AppendInterval(float seconds) { return Append({sta
 
 TweenSequence& TweenSequence::AppendCallback(Delegate<> callback) {
   return Append(TweenHandle(state->target, 0, nullptr).OnComplete(std::move(callback)));
+}
+
+TweenSequence& TweenSequence::InsertCallback(float time, Delegate<> callback) {
+  return Insert(time, TweenHandle(state->target, 0, nullptr).OnComplete(std::move(callback)));
 }
 
 TweenSequence& TweenSequence::Insert(float time, const TweenHandle& tween) {

@@ -61,6 +61,8 @@ class TweenSequence final : public TweenHandle {
   /// Together with the one appended last.
   TweenSequence& Join(const TweenHandle& tween) { return Insert(lastStart, tween); }
   TweenSequence& Insert(float time, const TweenHandle& tween);
+  /// At a time from the sequence's start, between what ends before it and what ends after.
+  TweenSequence& InsertCallback(float time, Delegate<> callback);
 
  private:
   float lastStart = 0;

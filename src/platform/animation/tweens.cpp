@@ -123,6 +123,15 @@ TweenHandle Tweens::Scale(const Ref<Transform>& target, const Vec3& to, float du
   return Change(target, &Transform::LocalScale, &Transform::SetLocalScale, to, duration);
 }
 
+TweenHandle Tweens::ScaleAlong(const Ref<Transform>& target, int axis, float to, float duration) {
+  const auto set = [axis](Transform& place, const Vec3& value) {
+    Vec3 scale = place.LocalScale();
+    scale[axis] = value[axis];
+    place.SetLocalScale(scale);
+  };
+  return Change(target, &Transform::LocalScale, set, Vec3(to), duration);
+}
+
 TweenHandle Tweens::Rotate(const Ref<Transform>& target, const Quat& to, float duration) {
   return Change(target, &Transform::Rotation, &Transform::SetRotation, to, duration);
 }

@@ -25,6 +25,8 @@ TweenHandle MoveLocal(const Ref<Transform>& target, const Vec3& to, float durati
 /// Along one world axis (0 to 2), leaving the others to whatever else moves it.
 TweenHandle MoveAlong(const Ref<Transform>& target, int axis, float to, float duration);
 TweenHandle Scale(const Ref<Transform>& target, const Vec3& to, float duration);
+/// Its own scale along one of its axes (0 to 2), leaving the others to whatever else scales it.
+TweenHandle ScaleAlong(const Ref<Transform>& target, int axis, float to, float duration);
 // These two go the short way round.
 TweenHandle Rotate(const Ref<Transform>& target, const Quat& to, float duration);
 TweenHandle RotateLocal(const Ref<Transform>& target, const Quat& to, float duration);

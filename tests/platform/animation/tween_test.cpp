@@ -53,18 +53,21 @@ TEST_F(TweenTest, ASequenceKeepsItsOrderEvenWithinOneFrame) {
         .AppendInterval(1)
         .AppendCallback(Mark("b"))
         .Append(Tweens::MoveAlong(thing, 1, 6, 1))
+        .Insert(2.25f, Tweens::ScaleAlong(thing, 0, 3, 0.5f))
+        .InsertCallback(0.5f, Mark("i"))
         .SetLoops(2)
         .OnComplete(Mark("."));
     runtime->Step(frame, Runtime::Drawing::Skip);
     if (frame < 1) {
       Pass(2.25);
       EXPECT_THAT(thing->Position(), IsNear(Vec3(4, 4.5f, 0)));
-      EXPECT_EQ(marks, "ab");
+      EXPECT_THAT(thing->LocalScale(), IsNear(Vec3(2.75f, 2, 2)));
+      EXPECT_EQ(marks, "iab");
       Pass(4);
     }
     EXPECT_EQ(thing->Position(), Vec3(4, 6, 0));
-    EXPECT_EQ(thing->LocalScale(), Vec3(2));
-    EXPECT_EQ(marks, "abab.");
+    EXPECT_EQ(thing->LocalScale(), Vec3(3, 2, 2));
+    EXPECT_EQ(marks, "iabiab.");
   }
 }
 
