@@ -9,6 +9,7 @@
 #include "worlds/kairu_castle/kairu_castle_types.h"
 #include "worlds/kit/kit_types.h"
 #include "worlds/lorelles_castle/lorelles_castle_types.h"
+#include "worlds/seravins_castle/seravins_castle_types.h"
 #include "worlds/sunmarrow/sunmarrow_types.h"
 #include "worlds/vexors_lair/vexors_lair_types.h"
 #include "worlds/wrennas_castle/wrennas_castle_types.h"
@@ -26,4 +27,5 @@ void AddWorldTypes(TypeList& types) {
   AddVexorsLairTypes(types);
   AddKairuCastleTypes(types);
   AddDelphyCastleTypes(types);
+  AddSeravinsCastleTypes(types);
 }
