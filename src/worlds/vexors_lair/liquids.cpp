@@ -83,7 +83,10 @@ void CavePool::Start() {
     main->cullingMask = main->cullingMask & ~LayerMask::Of(FindLayer(HiddenEffectsLayer).value());
   }
   rippleTex = RenderTarget::Create(EffectTextureSize, EffectTextureSize);
-  if (const Ref<Renderer> water = GetComponent<Renderer>()) water->OwnMaterial()->SetTexture(kRippleTexId, rippleTex);
+  // The water may lie on a child, so that the pool's own scale leaves the ripple systems alone.
+  if (const Ref<Renderer> water = Object()->GetComponentInChildren<Renderer>()) {
+    water->OwnMaterial()->SetTexture(kRippleTexId, rippleTex);
+  }
   orthographicRippleCam->target = rippleTex;
   orthographicRippleCam->SetEnabled(true);
 }

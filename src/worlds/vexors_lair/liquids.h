@@ -22,7 +22,8 @@ namespace Vantel::Playset::VexorsLair {
 
 /// A pool whose water ripples round every sticker that stands in it. Each sticker inside carries a ring of ripple
 /// particles on the layer "HiddenEffects", which only an orthographic camera over the pool draws, into the texture
-/// that the water's "_RippleTex" reads. A sticker that leaves takes no ripples with it: they stay and fade.
+/// that the water's "_RippleTex" reads: the first renderer of the pool's object or its children. A sticker that leaves
+/// takes no ripples with it: they stay and fade.
 class CavePool final : public TriggerableInteractable {
  public:
   static constexpr std::string_view ParticleName = "RippleParticles";
