@@ -11,6 +11,7 @@
 #include "worlds/lorelles_castle/lorelles_castle_types.h"
 #include "worlds/seravins_castle/seravins_castle_types.h"
 #include "worlds/sunmarrow/sunmarrow_types.h"
+#include "worlds/thornwick/thornwick_types.h"
 #include "worlds/vexors_lair/vexors_lair_types.h"
 #include "worlds/wrennas_castle/wrennas_castle_types.h"
 
@@ -28,4 +29,5 @@ void AddWorldTypes(TypeList& types) {
   AddKairuCastleTypes(types);
   AddDelphyCastleTypes(types);
   AddSeravinsCastleTypes(types);
+  AddThornwickTypes(types);
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/scene/type_list.h"
+
+/// The forest's components.
+void AddThornwickTypes(TypeList& types);
