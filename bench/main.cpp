@@ -49,6 +49,7 @@ int main(int argc, char** argv) try {
       app.FillPlayset(kTown, 3, kTownMiddle);
       app.FillRacingPlace();
       app.FillLorellesCastle();
+      app.FillPlayset(kKairuCastle, 2);
       return 0;
     }
     MeasureMemory(argv[1], argv[2]);
@@ -65,6 +66,7 @@ int main(int argc, char** argv) try {
     app.FillPlayset(kTown, 3, kTownMiddle);
     app.FillRacingPlace();
     app.FillLorellesCastle();
+    app.FillPlayset(kKairuCastle, 2);
     copy(scratch / "open", scratch / "used", std::filesystem::copy_options::recursive);
     RegisterBenchmarks(app, scratch / "used");
     RatioReporter reporter;

@@ -103,6 +103,15 @@ void MeasuredApp::OpenRacingPlace() {
 void MeasuredApp::OpenIcePalace() {
   Play("tap PlaySetsButton \n tap playset_portal_ice_palace/Portal \n expect scene SCN_IcePalace \n wait 3.2");
 }
+void MeasuredApp::OpenKairuCastle() {
+  Play(R"(tap PlaySetsButton
+          until touchable playset_portal_kairu_castle/Portal
+            drag 1700,540 to 300,540 in 0.4 hold 0.2
+          end
+          tap playset_portal_kairu_castle/Portal
+          expect scene SCN_KairuCastle
+          wait 3.2)");
+}
 void MeasuredApp::OpenTown() { Play("tap PlaySetsButton \n include enter_cobbleton.steps"); }
 void MeasuredApp::GoHome() { Play("include go_home.steps"); }
 

@@ -33,6 +33,7 @@ class MeasuredApp final {
   void OpenTown();
   void OpenRacingPlace();
   void OpenLorellesCastle();
+  void OpenKairuCastle();
   void GoHome();
 
  private:
@@ -55,6 +56,7 @@ inline const MeasuredWorld kMeasuredWorlds[] = {
     {"cobbleton", "small town", &MeasuredApp::OpenTown, {960, 200}, {400, 60}},
     {"grindale", "racing place", &MeasuredApp::OpenRacingPlace, {960, 90}, {400, 40}},
     {"lorelles_castle", "Lorelle's castle", &MeasuredApp::OpenLorellesCastle, {960, 90}, {400, 40}},
+    {"kairu_castle", "Kairu's castle", &MeasuredApp::OpenKairuCastle, {960, 200}, {400, 60}},
 };
 
 /// Runs a program that lies beside this one, and waits for it. Throws when it fails. The settings, such as
