@@ -11,23 +11,27 @@ struct SpeedTarget {
   double atMost;
 };
 
-inline constexpr SpeedTarget kSpeedTargets[] = {{"Frame/Home", "Floor/Layer", 4},
-                                                {"Frame/Browser", "Floor/Layer", 4},
-                                                {"Frame/Painting", "Floor/Layer", 4},
-                                                {"Frame/carnival", "Floor/Layer", 5},
-                                                {"Paint/Undo", "Floor/Dabs", 1.3},
-                                                {"Paint/Save", "Floor/Save", 3},
-                                                {"Start/FirstFrame", "Floor/Start", 4},
-                                                {"Frame/ice_palace", "Floor/Layer", 5},
-                                                {"Frame/cobbleton", "Floor/Layer", 5},
-                                                {"Frame/grindale", "Floor/Layer", 5},
-                                                {"Frame/lorelles_castle", "Floor/Layer", 5},
-                                                {"Frame/kairu_castle", "Floor/Layer", 5}};
+inline constexpr SpeedTarget kSpeedTargets[] = {
+    {"Frame/Home", "Floor/Layer", 4},
+    {"Frame/Browser", "Floor/Layer", 4},
+    {"Frame/Painting", "Floor/Layer", 4},
+    {"Frame/carnival", "Floor/Layer", 5},
+    {"Paint/Undo", "Floor/Dabs", 1.3},
+    {"Paint/Save", "Floor/Save", 3},
+    {"Start/FirstFrame", "Floor/Start", 4},
+    {"Frame/ice_palace", "Floor/Layer", 5},
+    {"Frame/cobbleton", "Floor/Layer", 5},
+    {"Frame/grindale", "Floor/Layer", 5},
+    {"Frame/lorelles_castle", "Floor/Layer", 5},
+    {"Frame/kairu_castle", "Floor/Layer", 5},
+    {"Frame/bodkin_tower", "Floor/Layer", 5},
+};
 
 inline constexpr char kIcePalace[] = "nivra.Pack1.Playsets.ice_palace";
 inline constexpr char kKairuCastle[] = "kairu.Pack1.Playsets.kairu_castle";
 inline constexpr char kTown[] = "cobbleton.Pack1.Playsets.cobbleton";
 inline constexpr float kTownMiddle = -6;  // where the flight into the small town ends
+inline constexpr char kTower[] = "bodkin.Pack1.Playsets.bodkin_tower";
 
 /// `usedProfile` is one that no app has open.
 void RegisterBenchmarks(MeasuredApp& app, const std::filesystem::path& usedProfile);

@@ -50,6 +50,7 @@ int main(int argc, char** argv) try {
       app.FillRacingPlace();
       app.FillLorellesCastle();
       app.FillPlayset(kKairuCastle, 2);
+      app.FillPlayset(kTower, 3);
       return 0;
     }
     MeasureMemory(argv[1], argv[2]);
@@ -67,6 +68,7 @@ int main(int argc, char** argv) try {
     app.FillRacingPlace();
     app.FillLorellesCastle();
     app.FillPlayset(kKairuCastle, 2);
+    app.FillPlayset(kTower, 3);
     copy(scratch / "open", scratch / "used", std::filesystem::copy_options::recursive);
     RegisterBenchmarks(app, scratch / "used");
     RatioReporter reporter;

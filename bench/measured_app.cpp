@@ -113,6 +113,7 @@ void MeasuredApp::OpenKairuCastle() {
           wait 3.2)");
 }
 void MeasuredApp::OpenTown() { Play("tap PlaySetsButton \n include enter_cobbleton.steps"); }
+void MeasuredApp::OpenBodkinTower() { Play("include open_bodkin_tower.steps"); }
 void MeasuredApp::GoHome() { Play("include go_home.steps"); }
 
 void RunProgram(std::vector<std::string> words, std::vector<std::string> settings) {

@@ -34,6 +34,7 @@ class MeasuredApp final {
   void OpenRacingPlace();
   void OpenLorellesCastle();
   void OpenKairuCastle();
+  void OpenBodkinTower();
   void GoHome();
 
  private:
@@ -57,6 +58,7 @@ inline const MeasuredWorld kMeasuredWorlds[] = {
     {"grindale", "racing place", &MeasuredApp::OpenRacingPlace, {960, 90}, {400, 40}},
     {"lorelles_castle", "Lorelle's castle", &MeasuredApp::OpenLorellesCastle, {960, 90}, {400, 40}},
     {"kairu_castle", "Kairu's castle", &MeasuredApp::OpenKairuCastle, {960, 200}, {400, 60}},
+    {"bodkin_tower", "tower", &MeasuredApp::OpenBodkinTower, {960, 200}, {400, 60}},
 };
 
 /// Runs a program that lies beside this one, and waits for it. Throws when it fails. The settings, such as
