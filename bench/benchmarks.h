@@ -25,6 +25,7 @@ inline constexpr SpeedTarget kSpeedTargets[] = {
     {"Frame/lorelles_castle", "Floor/Layer", 5},
     {"Frame/kairu_castle", "Floor/Layer", 5},
     {"Frame/bodkin_tower", "Floor/Layer", 5},
+    {"Frame/delphy_castle", "Floor/Layer", 5},
 };
 
 inline constexpr char kIcePalace[] = "nivra.Pack1.Playsets.ice_palace";
@@ -32,6 +33,8 @@ inline constexpr char kKairuCastle[] = "kairu.Pack1.Playsets.kairu_castle";
 inline constexpr char kTown[] = "cobbleton.Pack1.Playsets.cobbleton";
 inline constexpr float kTownMiddle = -6;  // where the flight into the small town ends
 inline constexpr char kTower[] = "bodkin.Pack1.Playsets.bodkin_tower";
+inline constexpr char kDelphyCastle[] = "delphy.Pack1.Playsets.delphy_castle";
+inline constexpr float kDelphyCastleMiddle = 1.5f;  // the dining hall, where its flight ends
 
 /// `usedProfile` is one that no app has open.
 void RegisterBenchmarks(MeasuredApp& app, const std::filesystem::path& usedProfile);

@@ -51,6 +51,7 @@ int main(int argc, char** argv) try {
       app.FillLorellesCastle();
       app.FillPlayset(kKairuCastle, 2);
       app.FillPlayset(kTower, 3);
+      app.FillPlayset(kDelphyCastle, 0.3f, kDelphyCastleMiddle);
       return 0;
     }
     MeasureMemory(argv[1], argv[2]);
@@ -69,6 +70,7 @@ int main(int argc, char** argv) try {
     app.FillLorellesCastle();
     app.FillPlayset(kKairuCastle, 2);
     app.FillPlayset(kTower, 3);
+    app.FillPlayset(kDelphyCastle, 0.3f, kDelphyCastleMiddle);
     copy(scratch / "open", scratch / "used", std::filesystem::copy_options::recursive);
     RegisterBenchmarks(app, scratch / "used");
     RatioReporter reporter;

@@ -90,6 +90,16 @@ void MeasuredApp::OpenLorellesCastle() {
           wait 3.2)");
 }
 
+void MeasuredApp::OpenDelphyCastle() {
+  Play(R"(tap PlaySetsButton
+          until touchable playset_portal_delphy_castle/Portal
+            drag 1700,540 to 300,540 in 0.4 hold 0.2
+          end
+          tap playset_portal_delphy_castle/Portal
+          expect scene SCN_DelphyCastle
+          wait 3.2)");
+}
+
 void MeasuredApp::OpenRacingPlace() {
   Play(R"(tap PlaySetsButton
           until touchable playset_portal_grindale/Portal

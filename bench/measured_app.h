@@ -35,6 +35,7 @@ class MeasuredApp final {
   void OpenLorellesCastle();
   void OpenKairuCastle();
   void OpenBodkinTower();
+  void OpenDelphyCastle();
   void GoHome();
 
  private:
@@ -59,6 +60,7 @@ inline const MeasuredWorld kMeasuredWorlds[] = {
     {"lorelles_castle", "Lorelle's castle", &MeasuredApp::OpenLorellesCastle, {960, 90}, {400, 40}},
     {"kairu_castle", "Kairu's castle", &MeasuredApp::OpenKairuCastle, {960, 200}, {400, 60}},
     {"bodkin_tower", "tower", &MeasuredApp::OpenBodkinTower, {960, 200}, {400, 60}},
+    {"delphy_castle", "Delphy's castle", &MeasuredApp::OpenDelphyCastle, {960, 200}, {400, 60}},
 };
 
 /// Runs a program that lies beside this one, and waits for it. Throws when it fails. The settings, such as
