@@ -212,6 +212,9 @@ void BrickPile::SpawnParticlesAtTouchPos(Vec2 touchPos) {
   if (!hit || hit->object != Object()) return;
   PlayOn(audioSource, "on_tap");
   if (!particles) return;
+  // A play bursts when its frame ends, so an earlier finger of this frame gets its puff now, before the dust moves on.
+  if (puffFrame == Time::Frame()) particles->Emit(particles->burst);
+  puffFrame = Time::Frame();
   particles->GetTransform()->SetPosition(hit->point);
   particles->Play();
 }

@@ -116,6 +116,7 @@ class BrickPile final : public Component {
 
   Ref<ParticleSystem> particles;
   Ref<AudioSourceAsset> audioSource;
+  std::int64_t puffFrame = -1;  // when the dust last started
 };
 
 /// A rooftop unit that takes a sticker like any slot, and whose fan never stops turning.

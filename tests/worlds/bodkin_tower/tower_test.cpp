@@ -262,6 +262,20 @@ TEST_F(BodkinTowerTest, DustPuffsOnlyWhereAFingerLiftsFromTheBricksThemselves) {
   EXPECT_EQ(Started("BodkinTower/bricks"), 2);
   EXPECT_EQ(dust->GetTransform()->Position(), before);
 
+  // Two fingers that lift in one frame each raise their own puff.
+  Pass(2);
+  const Vec3 right = Pose("BrickPile")->Position() + Vec3(1.8f, 0.4f, -0.1f);
+  pile->SpawnParticlesAtTouchPos(Vec2(camera->WorldToScreen(right)));
+  pile->SpawnParticlesAtTouchPos(Vec2(camera->WorldToScreen(side)));
+  Frames();
+  const auto near = [&](const Vec3& point) {
+    return std::ranges::count_if(dust->Particles(), [&](const ParticleSystem::Particle& particle) {
+      return glm::distance(Vec2(particle.position), Vec2(point)) < 0.6f;
+    });
+  };
+  EXPECT_GE(near(right), 10);
+  EXPECT_GE(near(side), 10);
+
   // A real finger that lifts from the pile.
   Play(fmt::format("tap {},{} \n expect sound BodkinTower/bricks within 0.1", camera->WorldToScreen(side).x,
                    camera->WorldToScreen(side).y));
