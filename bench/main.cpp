@@ -52,6 +52,7 @@ int main(int argc, char** argv) try {
       app.FillPlayset(kKairuCastle, 2);
       app.FillPlayset(kTower, 3);
       app.FillPlayset(kDelphyCastle, 0.3f, kDelphyCastleMiddle);
+      app.FillPlayset(kVexorsLair, 3);
       return 0;
     }
     MeasureMemory(argv[1], argv[2]);
@@ -71,6 +72,7 @@ int main(int argc, char** argv) try {
     app.FillPlayset(kKairuCastle, 2);
     app.FillPlayset(kTower, 3);
     app.FillPlayset(kDelphyCastle, 0.3f, kDelphyCastleMiddle);
+    app.FillPlayset(kVexorsLair, 3);
     copy(scratch / "open", scratch / "used", std::filesystem::copy_options::recursive);
     RegisterBenchmarks(app, scratch / "used");
     RatioReporter reporter;

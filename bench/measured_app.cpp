@@ -122,6 +122,7 @@ void MeasuredApp::OpenKairuCastle() {
           expect scene SCN_KairuCastle
           wait 3.2)");
 }
+void MeasuredApp::OpenVexorsLair() { Play("include open_vexors_lair.steps"); }
 void MeasuredApp::OpenTown() { Play("tap PlaySetsButton \n include enter_cobbleton.steps"); }
 void MeasuredApp::OpenBodkinTower() { Play("include open_bodkin_tower.steps"); }
 void MeasuredApp::GoHome() { Play("include go_home.steps"); }

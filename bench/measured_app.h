@@ -36,6 +36,7 @@ class MeasuredApp final {
   void OpenKairuCastle();
   void OpenBodkinTower();
   void OpenDelphyCastle();
+  void OpenVexorsLair();
   void GoHome();
 
  private:
@@ -61,6 +62,7 @@ inline const MeasuredWorld kMeasuredWorlds[] = {
     {"kairu_castle", "Kairu's castle", &MeasuredApp::OpenKairuCastle, {960, 200}, {400, 60}},
     {"bodkin_tower", "tower", &MeasuredApp::OpenBodkinTower, {960, 200}, {400, 60}},
     {"delphy_castle", "Delphy's castle", &MeasuredApp::OpenDelphyCastle, {960, 200}, {400, 60}},
+    {"vexors_lair", "Vexor's lair", &MeasuredApp::OpenVexorsLair, {960, 200}, {400, 60}},
 };
 
 /// Runs a program that lies beside this one, and waits for it. Throws when it fails. The settings, such as
