@@ -2,12 +2,16 @@
 
 #include "playset/scene/playset_rules.h"
 #include "worlds/cobbleton/cobbleton_rules.h"
+#include "worlds/delphy_castle/castle_rules.h"
 #include "worlds/grindale/grindale_rules.h"
 #include "worlds/lorelles_castle/castle_rules.h"
 #include "worlds/wrennas_castle/castle_rules.h"
 
 std::vector<SceneRule> AllSceneRules() {
-  return {Vantel::Playset::CheckPlayset, Vantel::Playset::Grindale::CheckRacingPlace,
-          Vantel::Playset::Cobbleton::CheckSmallTown, Vantel::Playset::LorellesCastle::CheckLorellesCastle,
-          Vantel::Playset::WrennasCastle::CheckWrennasCastle};
+  return {Vantel::Playset::CheckPlayset,
+          Vantel::Playset::Grindale::CheckRacingPlace,
+          Vantel::Playset::Cobbleton::CheckSmallTown,
+          Vantel::Playset::LorellesCastle::CheckLorellesCastle,
+          Vantel::Playset::WrennasCastle::CheckWrennasCastle,
+          Vantel::Playset::DelphyCastle::CheckDelphyCastle};
 }

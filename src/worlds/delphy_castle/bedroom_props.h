@@ -7,6 +7,7 @@
 #include "playset/interactables/tappable_interactable.h"
 
 inline namespace Engine {
+struct SceneCheck;
 class Animator;
 class Camera;
 class AudioSource;
@@ -60,6 +61,8 @@ namespace Vantel::Playset::DelphyCastle {
 /// A bed whose cover fades to the next of its colours at each tap, with a puff of sparkles.
 class FairyBed final : public TappableInteractable {
  public:
+  friend void CheckDelphyCastle(SceneCheck& check);
+
   static constexpr std::string_view AudioId = "bed_tap";
 
   static void Describe(Schema<FairyBed>& schema);

@@ -7,6 +7,7 @@
 #include "playset/paths/way_path.h"
 
 inline namespace Engine {
+struct SceneCheck;
 class AudioSource;
 class Cutout;
 class Material;
@@ -69,6 +70,8 @@ class HellFireInteractable final : public Component, public IInteractable {
 /// A glowing orb that fades its centre, its particles and its hum in and out.
 class MagicOrb final : public Component {
  public:
+  friend void CheckDelphyCastle(SceneCheck& check);
+
   enum class State { Idle, Starting, Active, Stopping };
 
   static constexpr std::string_view showAudioID = "show", hideAudioID = "hide";
@@ -128,7 +131,12 @@ class OrbFlight : public Component, public IInteractable {
 /// An orb that glides along the stairs at a steady speed and lights the tagged walls and floor around it.
 class StairsOrb final : public OrbFlight {
  public:
+  friend void CheckDelphyCastle(SceneCheck& check);
+
   static void Describe(Schema<StairsOrb>& schema);
+
+  /// How many frames a flight along the whole path takes.
+  int FlightFrames() const;
 
   void LightRoom(const Vec3& position, float level);
 
@@ -168,6 +176,8 @@ class FireplaceBackWall final : public Component {
 /// An orb that flies out of the fireplace while its back wall opens onto the night.
 class SittingRoomMagicOrbEffect final : public OrbFlight {
  public:
+  friend void CheckDelphyCastle(SceneCheck& check);
+
   static constexpr float WallFadeTime = 0.5f;
 
   static void Describe(Schema<SittingRoomMagicOrbEffect>& schema);
