@@ -106,6 +106,8 @@ TEST_F(KairuCastleTest, VolleysGoOffWhileTheSkyIsSeenZoomedOutAndEachBangFollows
   EXPECT_EQ(Started("kairucastle/sfx_firework_background"), before);
   Pass(delays.back() - delays.front() + 0.1);
   EXPECT_EQ(Started("kairucastle/sfx_firework_background"), before + 6);
+  // Each has burst by its bang.
+  for (const auto& missile : missiles) EXPECT_GT(missile->LiveCount(), 0);
 
   // Zoomed in to 25° or less, no volley starts; zoomed out again, they come back by themselves.
   Play("mouse to 960,540 wheel 12 \n wait 2");
