@@ -1,6 +1,7 @@
 #include "app/scene_rules.h"
 
 #include "playset/scene/playset_rules.h"
+#include "worlds/bodkin_tower/bodkin_tower_rules.h"
 #include "worlds/cobbleton/cobbleton_rules.h"
 #include "worlds/delphy_castle/castle_rules.h"
 #include "worlds/grindale/grindale_rules.h"
@@ -13,5 +14,6 @@ std::vector<SceneRule> AllSceneRules() {
           Vantel::Playset::Cobbleton::CheckSmallTown,
           Vantel::Playset::LorellesCastle::CheckLorellesCastle,
           Vantel::Playset::WrennasCastle::CheckWrennasCastle,
-          Vantel::Playset::DelphyCastle::CheckDelphyCastle};
+          Vantel::Playset::DelphyCastle::CheckDelphyCastle,
+          Vantel::Playset::BodkinTower::CheckBodkinTower};
 }

@@ -14,6 +14,7 @@
 inline namespace Engine {
 class Collider;
 class ParticleSystem;
+struct SceneCheck;
 }  // namespace Engine
 
 namespace Vantel::Playset {
@@ -76,6 +77,8 @@ class DiscoBall final : public TappableInteractable {
 /// `lightLerpSpeed` seconds, and the lamps pulse with it; switched off, both fade back to white from where they are.
 class DiscoLighting final : public Lighting::ColorLightBase {
  public:
+  friend void CheckBodkinTower(SceneCheck& check);
+
   static void Describe(Schema<DiscoLighting>& schema);
   void TriggerLightEffect(Ref<SceneObject> tappedObject) override;
   bool IsLit() const { return isLit; }
@@ -93,6 +96,8 @@ class DiscoLighting final : public Lighting::ColorLightBase {
 /// A balloon that bobs, pops after a run of quick taps, and grows back a while later.
 class Balloon final : public TappableInteractable {
  public:
+  friend void CheckBodkinTower(SceneCheck& check);
+
   static void Describe(Schema<Balloon>& schema);
   void OnTapped() override;
   bool IsPopped() const { return popped; }

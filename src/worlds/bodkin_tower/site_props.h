@@ -10,6 +10,7 @@
 
 inline namespace Engine {
 class ParticleSystem;
+struct SceneCheck;
 }  // namespace Engine
 
 // The tower's ground floor: the toy train between its station and the tunnel, and the building site beside it.
@@ -20,6 +21,8 @@ namespace Vantel::Playset::BodkinTower {
 /// ignored. It runs along its parent's z axis, 0 being the station and `travelDistance` inside the tunnel.
 class TrainController final : public Component {
  public:
+  friend void CheckBodkinTower(SceneCheck& check);
+
   enum class State { InStation = 0, Leaving = 1, InTunnel = 2, Arriving = 3 };
 
   static constexpr std::string_view sfxTrainLoop = "train_loop";
@@ -53,6 +56,8 @@ class TrainController final : public Component {
 /// rises, and its exhaust smokes.
 class DiggerTruck final : public Component {
  public:
+  friend void CheckBodkinTower(SceneCheck& check);
+
   static constexpr std::string_view TruckLoopId = "truck_loop";
   static constexpr std::string_view TruckStartId = "truck_start";
   static constexpr std::string_view TruckEndId = "truck_end";
@@ -84,6 +89,8 @@ class DiggerTruck final : public Component {
 /// The digger's bucket, which tilts up about its local x axis while a sticker sits in it, and back down after.
 class DiggerTruckBucket final : public Component {
  public:
+  friend void CheckBodkinTower(SceneCheck& check);
+
   static void Describe(Schema<DiggerTruckBucket>& schema);
 
  private:
@@ -107,6 +114,8 @@ class DiggerTruckBucket final : public Component {
 /// A pile of bricks that puffs dust wherever a finger lifts from it, and from nothing in front of it.
 class BrickPile final : public Component {
  public:
+  friend void CheckBodkinTower(SceneCheck& check);
+
   static void Describe(Schema<BrickPile>& schema);
   void SpawnParticlesAtTouchPos(Vec2 touchPos);
 
