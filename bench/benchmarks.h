@@ -27,6 +27,7 @@ inline constexpr SpeedTarget kSpeedTargets[] = {
     {"Frame/bodkin_tower", "Floor/Layer", 5},
     {"Frame/delphy_castle", "Floor/Layer", 5},
     {"Frame/vexors_lair", "Floor/Layer", 5},
+    {"Frame/sunmarrow", "Floor/Layer", 5},
 };
 
 inline constexpr char kIcePalace[] = "nivra.Pack1.Playsets.ice_palace";

@@ -53,6 +53,7 @@ int main(int argc, char** argv) try {
       app.FillPlayset(kTower, 3);
       app.FillPlayset(kDelphyCastle, 0.3f, kDelphyCastleMiddle);
       app.FillPlayset(kVexorsLair, 3);
+      app.FillSavanna();
       return 0;
     }
     MeasureMemory(argv[1], argv[2]);
@@ -73,6 +74,7 @@ int main(int argc, char** argv) try {
     app.FillPlayset(kTower, 3);
     app.FillPlayset(kDelphyCastle, 0.3f, kDelphyCastleMiddle);
     app.FillPlayset(kVexorsLair, 3);
+    app.FillSavanna();
     copy(scratch / "open", scratch / "used", std::filesystem::copy_options::recursive);
     RegisterBenchmarks(app, scratch / "used");
     RatioReporter reporter;

@@ -80,6 +80,26 @@ void MeasuredApp::FillLorellesCastle() {
   if (!assets->IsAssetBundleAvailable(kPackage)) throw std::runtime_error("Lorelle's castle's package was not fetched");
 }
 
+void MeasuredApp::FillSavanna() {
+  FillPlayset("savanna.Pack1.Playsets.sunmarrow", 2.4f, 4);
+  const auto assets = ServiceContainer::GetService<AssetBundles::IAssetManager>();
+  for (const char* package : {"playset_sunmarrow", "playset_sunmarrow_scene"}) {
+    assets->DownloadAssetBundleAsync(package, {}, {}, false);
+    for (int frame = 0; frame < 600 && !assets->IsAssetBundleAvailable(package); ++frame) Frame();
+    if (!assets->IsAssetBundleAvailable(package)) throw std::runtime_error("The savanna's packages were not fetched");
+  }
+}
+
+void MeasuredApp::OpenSavanna() {
+  Play(R"(tap PlaySetsButton
+          until touchable playset_portal_sunmarrow/Portal
+            drag 1700,540 to 300,540 in 0.4 hold 0.2
+          end
+          tap playset_portal_sunmarrow/Portal
+          expect scene SCN_Sunmarrow
+          wait 3.2)");
+}
+
 void MeasuredApp::OpenLorellesCastle() {
   Play(R"(tap PlaySetsButton
           until touchable playset_portal_lorelles_castle/Portal

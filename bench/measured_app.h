@@ -24,6 +24,8 @@ class MeasuredApp final {
   /// The same on the racing place's track, and fetches its package.
   void FillRacingPlace();
   void FillLorellesCastle();
+  /// The savanna's stickers, and its two packages.
+  void FillSavanna();
 
   // Each of these starts from the home panel, and `GoHome` from anywhere.
   void OpenBrowser();
@@ -37,6 +39,7 @@ class MeasuredApp final {
   void OpenBodkinTower();
   void OpenDelphyCastle();
   void OpenVexorsLair();
+  void OpenSavanna();
   void GoHome();
 
  private:
@@ -63,6 +66,7 @@ inline const MeasuredWorld kMeasuredWorlds[] = {
     {"bodkin_tower", "tower", &MeasuredApp::OpenBodkinTower, {960, 200}, {400, 60}},
     {"delphy_castle", "Delphy's castle", &MeasuredApp::OpenDelphyCastle, {960, 200}, {400, 60}},
     {"vexors_lair", "Vexor's lair", &MeasuredApp::OpenVexorsLair, {960, 200}, {400, 60}},
+    {"sunmarrow", "savanna", &MeasuredApp::OpenSavanna, {960, 200}, {400, 60}},
 };
 
 /// Runs a program that lies beside this one, and waits for it. Throws when it fails. The settings, such as

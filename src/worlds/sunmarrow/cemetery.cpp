@@ -227,6 +227,8 @@ void CemetaryMusicSlot::Describe(Schema<CemetaryMusicSlot>& schema) {
   schema.Field("oneShotAudioSource", &CemetaryMusicSlot::oneShotAudioSource);
 }
 
+float CemetaryMusicSlot::LoopVolume() const { return loopAudioSource ? loopAudioSource->volume : 0; }
+
 void CemetaryMusicSlot::Init() {
   if (initialised) return;  // the playset may wake its props twice
   if (pillarTransform) pillarLocalPosition = pillarTransform->LocalPosition();

@@ -137,6 +137,7 @@ class CemetaryMusicSlot final : public Component {
   void Init();
   float PositionVolume = 1;
   float ActionT() const { return actionT; }
+  float LoopVolume() const;
 
  private:
   void Update() override;

@@ -151,6 +151,14 @@ void FruitGameController::Describe(Schema<FruitGameController>& schema) {
   schema.Field("boardSpriteRend", &FruitGameController::boardSpriteRend);
 }
 
+Shared<Texture> FruitGameController::BoardPicture() const {
+  return boardSpriteMat ? boardSpriteMat->GetTexture(kMainTexId) : nullptr;
+}
+
+Color FruitGameController::WaterColor() const { return turtleShellMat ? turtleShellMat->GetColor(kColorId) : kWhite; }
+
+Color FruitGameController::DropColor() const { return drops.empty() ? kWhite : drops.front()->startColor.First(); }
+
 void FruitGameController::OnAwake() {
   fruits = Object()->GetComponentsInChildren<HiddenFruit>(Inactive::Include);
   drops = waterDrops ? waterDrops->Object()->GetComponentsInChildren<ParticleSystem>(Inactive::Include)

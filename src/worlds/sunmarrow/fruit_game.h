@@ -96,6 +96,12 @@ class FruitGameController final : public Component, public IInteractable {
   int CurrentFruitWanted() const { return currentFruitWanted; }
   const std::vector<Ref<HiddenFruit>>& FruitsThisTurn() const { return fruitsThisTurn; }
   bool IsClearing() const { return clearing.IsRunning(); }
+  const std::vector<FruitSetting>& Settings() const { return fruitSettings; }
+  /// What the board shows, and the colour of the water in the shell.
+  Shared<Texture> BoardPicture() const;
+  Color WaterColor() const;
+  /// The colour that the splash of this round takes.
+  Color DropColor() const;
 
  private:
   void Update() override;

@@ -47,6 +47,8 @@ void RiverStickerOutline::UpdateForBounds(const Bounds& bounds) {
   ++rebuilds;
 }
 
+bool RiverStickerOutline::IsShown() const { return meshRenderer && meshRenderer->IsEnabled(); }
+
 void RiverStickerOutline::HideOutline() {
   if (meshRenderer) meshRenderer->SetEnabled(false);
 }

@@ -33,6 +33,7 @@ class RiverStickerOutline final : public Component {
 
   void UpdateForBounds(const Bounds& bounds);
   void HideOutline();
+  bool IsShown() const;
   const Vec2& Extents() const { return extents; }
   int Rebuilds() const { return rebuilds; }
 

@@ -115,6 +115,8 @@ void TavuroPainting::Start() {
   tavuroPaintingMat->SetFloat(kSwapAmount, 0);
 }
 
+float TavuroPainting::SwapAmount() const { return tavuroPaintingMat ? tavuroPaintingMat->GetFloat(kSwapAmount) : 0; }
+
 void TavuroPainting::OnTapped() {
   TappableInteractable::OnTapped();
   if (isPlaying || !tavuroPaintingMat) return;

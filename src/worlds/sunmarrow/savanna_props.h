@@ -63,6 +63,8 @@ class TavuroPainting final : public TappableInteractable {
 
   void OnTapped() override;
   bool IsPlaying() const { return isPlaying; }
+  /// 0 shows the little tavuro, 1 the grown one.
+  float SwapAmount() const;
 
  private:
   void Start() override;
