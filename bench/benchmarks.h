@@ -28,6 +28,7 @@ inline constexpr SpeedTarget kSpeedTargets[] = {
     {"Frame/delphy_castle", "Floor/Layer", 5},
     {"Frame/vexors_lair", "Floor/Layer", 5},
     {"Frame/sunmarrow", "Floor/Layer", 5},
+    {"Frame/wrennas_castle", "Floor/Layer", 5},
 };
 
 inline constexpr char kIcePalace[] = "nivra.Pack1.Playsets.ice_palace";

@@ -54,6 +54,7 @@ int main(int argc, char** argv) try {
       app.FillPlayset(kDelphyCastle, 0.3f, kDelphyCastleMiddle);
       app.FillPlayset(kVexorsLair, 3);
       app.FillSavanna();
+      app.FillWrennasCastle();
       return 0;
     }
     MeasureMemory(argv[1], argv[2]);
@@ -75,6 +76,7 @@ int main(int argc, char** argv) try {
     app.FillPlayset(kDelphyCastle, 0.3f, kDelphyCastleMiddle);
     app.FillPlayset(kVexorsLair, 3);
     app.FillSavanna();
+    app.FillWrennasCastle();
     copy(scratch / "open", scratch / "used", std::filesystem::copy_options::recursive);
     RegisterBenchmarks(app, scratch / "used");
     RatioReporter reporter;

@@ -100,6 +100,25 @@ void MeasuredApp::OpenSavanna() {
           wait 3.2)");
 }
 
+void MeasuredApp::FillWrennasCastle() {
+  constexpr char kPackage[] = "playset_wrennas_castle";
+  FillPlayset("princess_wrenna.Pack1.Playsets.wrennas_castle", 1.2f);
+  const auto assets = ServiceContainer::GetService<AssetBundles::IAssetManager>();
+  assets->DownloadAssetBundleAsync(kPackage, {}, {}, false);
+  for (int frame = 0; frame < 600 && !assets->IsAssetBundleAvailable(kPackage); ++frame) Frame();
+  if (!assets->IsAssetBundleAvailable(kPackage)) throw std::runtime_error("Wrenna's castle's package was not fetched");
+}
+
+void MeasuredApp::OpenWrennasCastle() {
+  Play(R"(tap PlaySetsButton
+          until touchable playset_portal_wrennas_castle/Portal
+            drag 1700,540 to 300,540 in 0.4 hold 0.2
+          end
+          tap playset_portal_wrennas_castle/Portal
+          expect scene SCN_Playset
+          wait 3.2)");
+}
+
 void MeasuredApp::OpenLorellesCastle() {
   Play(R"(tap PlaySetsButton
           until touchable playset_portal_lorelles_castle/Portal

@@ -26,6 +26,7 @@ class MeasuredApp final {
   void FillLorellesCastle();
   /// The savanna's stickers, and its two packages.
   void FillSavanna();
+  void FillWrennasCastle();
 
   // Each of these starts from the home panel, and `GoHome` from anywhere.
   void OpenBrowser();
@@ -40,6 +41,7 @@ class MeasuredApp final {
   void OpenDelphyCastle();
   void OpenVexorsLair();
   void OpenSavanna();
+  void OpenWrennasCastle();
   void GoHome();
 
  private:
@@ -67,6 +69,7 @@ inline const MeasuredWorld kMeasuredWorlds[] = {
     {"delphy_castle", "Delphy's castle", &MeasuredApp::OpenDelphyCastle, {960, 200}, {400, 60}},
     {"vexors_lair", "Vexor's lair", &MeasuredApp::OpenVexorsLair, {960, 200}, {400, 60}},
     {"sunmarrow", "savanna", &MeasuredApp::OpenSavanna, {960, 200}, {400, 60}},
+    {"wrennas_castle", "Wrenna's castle", &MeasuredApp::OpenWrennasCastle, {960, 90}, {400, 40}},
 };
 
 /// Runs a program that lies beside this one, and waits for it. Throws when it fails. The settings, such as
