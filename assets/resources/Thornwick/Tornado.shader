@@ -22,6 +22,9 @@ vec4 Shade() {
   vec2 at = uv1 * _MainTex_ST.xy;
   float bands = Noise(vec2(at.x * 3.0 + at.y * 4.0 - _InputTime * _NoiseScrollSpeed, at.y * 6.0 - _InputTime * _NoiseScrollSpeed * 0.7));
   surface.rgb = mix(surface.rgb, vec3(0.62, 0.74, 0.86), bands * _NoiseColorStrength);
+  // Streaks of wind that wrap round the funnel and climb it.
+  float swirl = fract(at.y * 6.0 + sin(at.x * 6.2832 - _InputTime * _NoiseScrollSpeed * 2.0) * 0.35 - _InputTime * 0.8);
+  surface.rgb = mix(surface.rgb, vec3(0.55, 0.7, 0.86), step(0.8, swirl) * 0.7);
   float edge = abs(uv1.x - 0.5) * 2.0;
   surface.rgb += vec3(_FresnelBias + _FresnelScale * edge * edge) * 0.25;
   surface.a *= 0.55 + 0.4 * bands;
