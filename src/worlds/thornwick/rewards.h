@@ -160,6 +160,7 @@ class HorseController final : public Component, public IInteractable {
   void ResetHorse();
   bool IsAnimating() const { return isAnimating; }
   float ShaderTime() const { return time; }
+  const Ref<SceneObject>& Container() const { return horseContainer; }
 
  private:
   void Update() override;
