@@ -34,6 +34,7 @@ inline constexpr SpeedTarget kSpeedTargets[] = {
 inline constexpr char kIcePalace[] = "nivra.Pack1.Playsets.ice_palace";
 inline constexpr char kKairuCastle[] = "kairu.Pack1.Playsets.kairu_castle";
 inline constexpr char kVexorsLair[] = "vexor.Pack1.Playsets.vexors_lair";
+inline constexpr char kForest[] = "thornwick.Pack1.Playsets.forest";
 inline constexpr char kTown[] = "cobbleton.Pack1.Playsets.cobbleton";
 inline constexpr float kTownMiddle = -6;  // where the flight into the small town ends
 inline constexpr char kTower[] = "bodkin.Pack1.Playsets.bodkin_tower";

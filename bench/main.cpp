@@ -55,6 +55,7 @@ int main(int argc, char** argv) try {
       app.FillPlayset(kVexorsLair, 3);
       app.FillSavanna();
       app.FillWrennasCastle();
+      app.FillPlayset(kForest, 0.5f, 4);
       return 0;
     }
     MeasureMemory(argv[1], argv[2]);
@@ -77,6 +78,7 @@ int main(int argc, char** argv) try {
     app.FillPlayset(kVexorsLair, 3);
     app.FillSavanna();
     app.FillWrennasCastle();
+    app.FillPlayset(kForest, 0.5f, 4);
     copy(scratch / "open", scratch / "used", std::filesystem::copy_options::recursive);
     RegisterBenchmarks(app, scratch / "used");
     RatioReporter reporter;

@@ -162,6 +162,15 @@ void MeasuredApp::OpenKairuCastle() {
           wait 3.2)");
 }
 void MeasuredApp::OpenVexorsLair() { Play("include open_vexors_lair.steps"); }
+void MeasuredApp::OpenForest() {
+  Play(R"(tap PlaySetsButton
+          until touchable playset_portal_thornwick/Portal
+            drag 1700,540 to 300,540 in 0.4 hold 0.2
+          end
+          tap playset_portal_thornwick/Portal
+          expect scene SCN_Thornwick
+          wait 3.2)");
+}
 void MeasuredApp::OpenTown() { Play("tap PlaySetsButton \n include enter_cobbleton.steps"); }
 void MeasuredApp::OpenBodkinTower() { Play("include open_bodkin_tower.steps"); }
 void MeasuredApp::GoHome() { Play("include go_home.steps"); }

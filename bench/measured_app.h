@@ -42,6 +42,7 @@ class MeasuredApp final {
   void OpenVexorsLair();
   void OpenSavanna();
   void OpenWrennasCastle();
+  void OpenForest();
   void GoHome();
 
  private:
@@ -70,6 +71,7 @@ inline const MeasuredWorld kMeasuredWorlds[] = {
     {"vexors_lair", "Vexor's lair", &MeasuredApp::OpenVexorsLair, {960, 200}, {400, 60}},
     {"sunmarrow", "savanna", &MeasuredApp::OpenSavanna, {960, 200}, {400, 60}},
     {"wrennas_castle", "Wrenna's castle", &MeasuredApp::OpenWrennasCastle, {960, 90}, {400, 40}},
+    {"thornwick", "forest", &MeasuredApp::OpenForest, {960, 170}, {400, 40}},
 };
 
 /// Runs a program that lies beside this one, and waits for it. Throws when it fails. The settings, such as
