@@ -68,7 +68,6 @@ class DiscoBall final : public TappableInteractable {
   float rotationSpeed = 50;  // degrees a second
   Ref<Transform> viewTransform;
   Ref<ParticleSystem> particles;
-  Vec3 rotation{};
   bool isPlaying = false;
   Ref<AudioSourceAsset> audioAsset;
 };
