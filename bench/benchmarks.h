@@ -29,6 +29,7 @@ inline constexpr SpeedTarget kSpeedTargets[] = {
     {"Frame/vexors_lair", "Floor/Layer", 5},
     {"Frame/sunmarrow", "Floor/Layer", 5},
     {"Frame/wrennas_castle", "Floor/Layer", 5},
+    {"Frame/seravins_castle", "Floor/Layer", 5},
 };
 
 inline constexpr char kIcePalace[] = "nivra.Pack1.Playsets.ice_palace";
@@ -40,6 +41,8 @@ inline constexpr float kTownMiddle = -6;  // where the flight into the small tow
 inline constexpr char kTower[] = "bodkin.Pack1.Playsets.bodkin_tower";
 inline constexpr char kDelphyCastle[] = "delphy.Pack1.Playsets.delphy_castle";
 inline constexpr float kDelphyCastleMiddle = 1.5f;  // the dining hall, where its flight ends
+inline constexpr char kSeravinsCastle[] = "princess_seravin.Pack1.Playsets.seravins_castle";
+inline constexpr float kSeravinsCastleMiddle = -12;  // the throne room, where its flight ends
 
 /// `usedProfile` is one that no app has open.
 void RegisterBenchmarks(MeasuredApp& app, const std::filesystem::path& usedProfile);

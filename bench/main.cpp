@@ -56,6 +56,8 @@ int main(int argc, char** argv) try {
       app.FillSavanna();
       app.FillWrennasCastle();
       app.FillPlayset(kForest, 0.5f, 4);
+      app.FillPlayset(kSeravinsCastle, 1.2f, kSeravinsCastleMiddle);
+      app.FetchPackage("playset_seravins_castle");
       return 0;
     }
     MeasureMemory(argv[1], argv[2]);
@@ -79,6 +81,8 @@ int main(int argc, char** argv) try {
     app.FillSavanna();
     app.FillWrennasCastle();
     app.FillPlayset(kForest, 0.5f, 4);
+    app.FillPlayset(kSeravinsCastle, 1.2f, kSeravinsCastleMiddle);
+    app.FetchPackage("playset_seravins_castle");
     copy(scratch / "open", scratch / "used", std::filesystem::copy_options::recursive);
     RegisterBenchmarks(app, scratch / "used");
     RatioReporter reporter;

@@ -71,6 +71,23 @@ void MeasuredApp::FillRacingPlace() {
   if (!assets->IsAssetBundleAvailable(kPackage)) throw std::runtime_error("The racing place's package was not fetched");
 }
 
+void MeasuredApp::FetchPackage(const char* package) {
+  const auto assets = ServiceContainer::GetService<AssetBundles::IAssetManager>();
+  assets->DownloadAssetBundleAsync(package, {}, {}, false);
+  for (int frame = 0; frame < 600 && !assets->IsAssetBundleAvailable(package); ++frame) Frame();
+  if (!assets->IsAssetBundleAvailable(package)) throw std::runtime_error(fmt::format("{} was not fetched", package));
+}
+
+void MeasuredApp::OpenSeravinsCastle() {
+  Play(R"(tap PlaySetsButton
+          until touchable playset_portal_seravins_castle/Portal
+            drag 1700,540 to 300,540 in 0.4 hold 0.2
+          end
+          tap playset_portal_seravins_castle/Portal
+          expect scene SCN_Playset
+          wait 3.2)");
+}
+
 void MeasuredApp::FillLorellesCastle() {
   constexpr char kPackage[] = "playset_lorelle_castle";
   FillPlayset("princess_lorelle.Pack1.Playsets.lorelle_castle", 1.2f);

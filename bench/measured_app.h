@@ -27,6 +27,8 @@ class MeasuredApp final {
   /// The savanna's stickers, and its two packages.
   void FillSavanna();
   void FillWrennasCastle();
+  /// Fetches a package from the app's own folder, as its portal's first tap does.
+  void FetchPackage(const char* package);
 
   // Each of these starts from the home panel, and `GoHome` from anywhere.
   void OpenBrowser();
@@ -39,6 +41,7 @@ class MeasuredApp final {
   void OpenKairuCastle();
   void OpenBodkinTower();
   void OpenDelphyCastle();
+  void OpenSeravinsCastle();
   void OpenVexorsLair();
   void OpenSavanna();
   void OpenWrennasCastle();
@@ -68,6 +71,7 @@ inline const MeasuredWorld kMeasuredWorlds[] = {
     {"kairu_castle", "Kairu's castle", &MeasuredApp::OpenKairuCastle, {960, 200}, {400, 60}},
     {"bodkin_tower", "tower", &MeasuredApp::OpenBodkinTower, {960, 200}, {400, 60}},
     {"delphy_castle", "Delphy's castle", &MeasuredApp::OpenDelphyCastle, {960, 200}, {400, 60}},
+    {"seravins_castle", "Seravin's palace", &MeasuredApp::OpenSeravinsCastle, {960, 200}, {400, 60}},
     {"vexors_lair", "Vexor's lair", &MeasuredApp::OpenVexorsLair, {960, 200}, {400, 60}},
     {"sunmarrow", "savanna", &MeasuredApp::OpenSavanna, {960, 200}, {400, 60}},
     {"wrennas_castle", "Wrenna's castle", &MeasuredApp::OpenWrennasCastle, {960, 90}, {400, 40}},
