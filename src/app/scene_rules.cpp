@@ -6,6 +6,7 @@
 #include "worlds/delphy_castle/castle_rules.h"
 #include "worlds/grindale/grindale_rules.h"
 #include "worlds/lorelles_castle/castle_rules.h"
+#include "worlds/seravins_castle/palace_rules.h"
 #include "worlds/wrennas_castle/castle_rules.h"
 
 std::vector<SceneRule> AllSceneRules() {
@@ -15,5 +16,6 @@ std::vector<SceneRule> AllSceneRules() {
           Vantel::Playset::LorellesCastle::CheckLorellesCastle,
           Vantel::Playset::WrennasCastle::CheckWrennasCastle,
           Vantel::Playset::DelphyCastle::CheckDelphyCastle,
-          Vantel::Playset::BodkinTower::CheckBodkinTower};
+          Vantel::Playset::BodkinTower::CheckBodkinTower,
+          Vantel::Playset::SeravinCastle::CheckSeravinsCastle};
 }

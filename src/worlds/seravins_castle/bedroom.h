@@ -17,6 +17,10 @@
 // The bedroom and the palace's lights: a pillow that takes a sticker, a magic mirror, the curtains, an oil lamp, the
 // torches of Moldric's room and a lantern on a rope.
 
+inline namespace Engine {
+struct SceneCheck;
+}
+
 namespace Vantel::Playset::SeravinCastle {
 
 /// What every pillow squashes by.
@@ -109,6 +113,8 @@ class BedroomMirror final : public Component {
 /// The curtains: a tap opens or closes them, and the room's tint fades between its unlit colour and the light's.
 class Curtains final : public Component {
  public:
+  friend void CheckSeravinsCastle(SceneCheck& check);
+
   static constexpr float duration = 1.0f;
   static constexpr std::string_view curtainOpen = "sfx_curtains_open", curtainClose = "sfx_curtains_close";
 
@@ -161,6 +167,8 @@ class Lamp final : public TappableInteractable {
 /// A torch of Moldric's room: a tap lights or dims the torch light of the whole room.
 class TorchInteractable final : public TappableInteractable {
  public:
+  friend void CheckSeravinsCastle(SceneCheck& check);
+
   static constexpr std::string_view sfxTorch = "sfx_moldric_torch";
   static constexpr float duration = 1.0f;
 
@@ -188,6 +196,8 @@ class TorchInteractable final : public TappableInteractable {
 /// place and turn.
 class HangingLight final : public TappableInteractable {
  public:
+  friend void CheckSeravinsCastle(SceneCheck& check);
+
   static constexpr std::string_view tapSfxId = "tap_sfx";
 
   static void Describe(Schema<HangingLight>& schema);

@@ -11,12 +11,18 @@
 // The dungeon and the treasure room: a wall that slides open, a mouse that runs between its holes, a chest of coins
 // and heaps of gold.
 
+inline namespace Engine {
+struct SceneCheck;
+}
+
 namespace Vantel::Playset::SeravinCastle {
 
 /// A slab of wall that a tap slides open along its key frames, shuddering on the stretches beside a shuddering frame,
 /// and the next tap slides back the same way. It never stops half-way.
 class DungeonSecretDoor final : public Component {
  public:
+  friend void CheckSeravinsCastle(SceneCheck& check);
+
   struct KeyFrame {
     static void Describe(Schema<KeyFrame>& schema);
 
@@ -78,6 +84,8 @@ class MouseAgent final : public Component {
 /// to another, chosen at random.
 class MouseInteractable final : public Component {
  public:
+  friend void CheckSeravinsCastle(SceneCheck& check);
+
   struct MouseHole {
     static void Describe(Schema<MouseHole>& schema);
 

@@ -11,12 +11,18 @@
 // The palace kitchen: a stove with a stirring spoon, a bread oven, a pot that spills its grains, hanging utensils and
 // the sink's tap.
 
+inline namespace Engine {
+struct SceneCheck;
+}
+
 namespace Vantel::Playset::SeravinCastle {
 
 /// The stove: a tap on it or on its wooden spoon switches the cooking on or off, with smoke, shimmer, steam, its loop
 /// and the spoon stirring.
 class CentralOvenInteractable final : public TappableInteractable {
  public:
+  friend void CheckSeravinsCastle(SceneCheck& check);
+
   static constexpr std::string_view cookTopAudioID = "sfx_cook_top", woodenSpoonAudioID = "sfx_wooden_spoon";
 
   static void Describe(Schema<CentralOvenInteractable>& schema);
@@ -43,6 +49,8 @@ class CentralOvenInteractable final : public TappableInteractable {
 /// The bread oven: its fire burns and crackles while its door opens, and dies down as it closes.
 class OvenDoor final : public Component {
  public:
+  friend void CheckSeravinsCastle(SceneCheck& check);
+
   static constexpr std::string_view sfxTorch = "sfx_oven_torch";
 
   static void Describe(Schema<OvenDoor>& schema);
@@ -101,6 +109,8 @@ class KitchenUtensil final : public TappableInteractable {
 /// later.
 class SinkTapInteractable final : public TappableInteractable {
  public:
+  friend void CheckSeravinsCastle(SceneCheck& check);
+
   static constexpr std::string_view sinkAudioID = "sfx_kitchen_sink";
 
   static void Describe(Schema<SinkTapInteractable>& schema);

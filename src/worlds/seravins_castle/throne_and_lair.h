@@ -11,6 +11,10 @@
 // The throne room, whose statue and walls turn between good and evil, and Moldric's lair, where lightning calls up the
 // cave of Grottomere.
 
+inline namespace Engine {
+struct SceneCheck;
+}
+
 namespace Vantel::Playset::SeravinCastle {
 
 /// How the circle of the room's new look spreads from the throne and draws back.
@@ -36,6 +40,8 @@ struct MaterialSettings {
 /// outwards; the next tap brings the elephant and the room's own colours back. Taps during a swap are dropped.
 class ThroneTextureSwap final : public TappableInteractable {
  public:
+  friend void CheckSeravinsCastle(SceneCheck& check);
+
   static constexpr float MaxRadius = 70.0f;
   static constexpr std::string_view statueGoodSFX = "sfx_throne_statue_good";
   static constexpr std::string_view statueEvilSFX = "sfx_throne_statue_evil";
