@@ -15,6 +15,7 @@ vec4 Shade() {
   float glow = clamp(_RimStrength * 0.5, 0.0, 1.0);
   surface.rgb = mix(surface.rgb, _RimColor.rgb, glow * (0.55 * rim + 0.25));
   surface.rgb += _RimColor.rgb * glow * carving * 0.35;
-  surface.a *= step(_Range, Noise(uv1 * 7.0) * 0.98 + 0.01);
+  // Blotches by a hash of the cell, which costs a software renderer far less on every pixel than smooth noise.
+  surface.a *= step(_Range, Hash(floor(uv1 * vec2(7.0, 10.0))) * 0.98 + 0.01);
   return surface;
 }

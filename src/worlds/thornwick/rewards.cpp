@@ -352,6 +352,8 @@ void BurningTree::Describe(Schema<BurningTree>& schema) {
 void BurningTree::OnCreated() {
   audioAsset = GetComponent<AudioSourceAsset>();
   treeRenderer = GetComponent<Renderer>();
+  // Cold flames draw nothing, so the tree does not pay for them until it burns.
+  if (treeRenderer) treeRenderer->SetEnabled(false);
 }
 
 void BurningTree::OnTriggerEnter(const Ref<Collider>& other) {
@@ -363,12 +365,14 @@ void BurningTree::OnTriggerEnter(const Ref<Collider>& other) {
 
 Task BurningTree::FlashColor() {
   const Shared<Material> material = treeRenderer->OwnMaterial();
+  treeRenderer->SetEnabled(true);
   material->SetFloat(kFireAmountId, 0);
   material->SetFloat(kFireAlphaId, 1);
   const auto appear = [&material](float progress) { material->SetFloat(kFireAmountId, SmoothStep(0, 1, progress)); };
   co_await DoActionForDuration(appearTime, appear);
   const auto disappear = [&material](float progress) { material->SetFloat(kFireAlphaId, 1 - progress); };
   co_await DoActionForDuration(disappearTime, disappear);
+  treeRenderer->SetEnabled(false);
 }
 
 }  // namespace Vantel::Playset::Thornwick
