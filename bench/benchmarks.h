@@ -30,6 +30,7 @@ inline constexpr SpeedTarget kSpeedTargets[] = {
     {"Frame/sunmarrow", "Floor/Layer", 5},
     {"Frame/wrennas_castle", "Floor/Layer", 5},
     {"Frame/seravins_castle", "Floor/Layer", 5},
+    {"Frame/thornwick", "Floor/Layer", 5},
 };
 
 inline constexpr char kIcePalace[] = "nivra.Pack1.Playsets.ice_palace";
