@@ -91,15 +91,20 @@ void HellFireInteractable::OnStickerPlaced(Ref<StickerController> sticker) {
   effectLoopId = audioSourceAsset->Play(sfxHellFireLoopKey);
   hellFireState = HellFireState::Intro;
   StartTask(Ghost());
-  dissolveRoutine = StartTask(Dissolve());
+  StartDissolve();
   spawnEffect->Play();
 }
 
 void HellFireInteractable::OnStickerLoaded(Ref<StickerController> sticker) {
   hellFireState = HellFireState::Intro;
   stickerTransform = sticker->GetTransform();
-  dissolveRoutine = StartTask(Dissolve());
+  StartDissolve();
   hellFireEffect->Play();
+}
+
+void HellFireInteractable::StartDissolve() {
+  groundResetRoutine.Stop();
+  dissolveRoutine = StartTask(Dissolve());
 }
 
 void HellFireInteractable::OnStickerRemoved() {
@@ -110,7 +115,7 @@ void HellFireInteractable::OnStickerRemoved() {
   hellFireEffect->Clear();
   spawnEffect->Stop();
   spawnDissolveEffect->Play();
-  StartTask(GroundReset());
+  groundResetRoutine = StartTask(GroundReset());
   stickerTransform = nullptr;
   markLoopId = audioSourceAsset->Play(sfxHellFireMarkKey);
   slotPlacementEffect->Play();

@@ -47,6 +47,8 @@ class HellFireInteractable final : public Component, public IInteractable {
   void OnStickerPlaced(Ref<StickerController> sticker);
   void OnStickerLoaded(Ref<StickerController> sticker);
   void OnStickerRemoved();
+  /// A sticker put back before the floor has closed opens it again, rather than leaving the fire on closed stone.
+  void StartDissolve();
   void Unsubscribe();
   Task Dissolve();
   Task GroundReset();
@@ -63,7 +65,7 @@ class HellFireInteractable final : public Component, public IInteractable {
   Ref<Transform> stickerTransform;
   std::string markLoopId, effectLoopId;
   HellFireState hellFireState = HellFireState::None;
-  TaskHandle dissolveRoutine;
+  TaskHandle dissolveRoutine, groundResetRoutine;
   bool listening = false;
 };
 

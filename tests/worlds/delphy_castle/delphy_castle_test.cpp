@@ -176,6 +176,21 @@ TEST_F(DelphyCastleTest, TheFireCircleOpensTheFloorAroundItsStickerAndClosesItWh
   EXPECT_TRUE(FindObject("Runes")->GetComponent<ParticleSystem>()->IsPlaying());
 }
 
+TEST_F(DelphyCastleTest, AStickerPutStraightBackIntoTheFireOpensTheFloorAgain) {
+  const auto fire = FindComponent<HellFireInteractable>();
+  PanTo("SpinningWheel", "1700,880 to 700,880");
+  Play("drag 1700,880 to 300,880 in 0.4 hold 0.2 \n drag 1700,880 to 700,880 in 0.4 hold 0.2");
+  BringSticker(0, "FireSlot");
+  Play("wait 2");
+  // Back in the circle before its floor has closed: the floor must not close under it.
+  Play("drag FireSlot@0.5,0.5 to 760,500 to FireSlot@0.5,0.5 in 0.08 hold 0 \n wait 2.5");
+  EXPECT_EQ(fire->State(), HellFireInteractable::HellFireState::Idle);
+  EXPECT_TRUE(Playing("DelphyCastle/hellfire_loop"));
+  const Shared<Material> floor = fire->ThroneRoom()->SharedMaterial();
+  EXPECT_GT(floor->GetFloat("_Radius"), 2);
+  EXPECT_NEAR(1 / floor->GetFloat("_InvRadius"), floor->GetFloat("_Radius"), 0.05f);
+}
+
 TEST_F(DelphyCastleTest, AnOrbRefusesToShowOrHideOutOfTurnAndATapMidFlightIsIgnored) {
   PanTo("CrystalBall", "300,880 to 1500,880");
   const auto stairs = FindComponent<StairsOrb>();
