@@ -206,6 +206,28 @@ TEST_P(PropsTest, AnIntroGivesWayToTheBaseLoopAndTheFirstRegionCanGetANewSong) {
   Play("expect playing music/main_menu \n expect no playing music/carnival");
 }
 
+TEST_P(PropsTest, ANewBaseLoopFadesInOnlyWhileTheOldOnePlays) {
+  Destroy(FindObject("Music"));
+  const auto music = Make(R"({"MusicPerRegion": {"introSong": "Audio/SFX/bell", "baseLoop": "Audio/Music/carnival"}})")
+                         ->GetComponent<Music::MusicPerRegion>();
+  const auto clip = [](const char* path) { return Resources().Load<AudioClip>(path); };
+  // During the intro the new loop waits for its turn.
+  music->SetBaseLoop(clip("Audio/Music/main_menu"));
+  Play("wait 0.1 \n expect no playing music/carnival within 0 \n expect playing music/main_menu");
+  Play("expect no playing music/carnival within 0");
+  // While the base loop plays, the new one takes over.
+  music->SetBaseLoop(clip("Audio/Music/carnival"));
+  Play("expect playing music/carnival \n wait 1.1 \n expect no playing music/main_menu within 0");
+  // A region's song is left alone; the newest loop comes back with the base.
+  music->AddRegion(clip("Audio/Music/main_menu"), FindComponent<Music::ObservableRenderer>());
+  PoseOf("Bandstand").SetLocalScale(Vec3(40));
+  Play("expect playing music/main_menu \n wait 1.1 \n expect no playing music/carnival within 0");
+  music->SetBaseLoop(clip("Audio/SFX/bell"));
+  Play("wait 2 \n expect playing music/main_menu within 0 \n expect no playing sfx/bell within 0");
+  PoseOf("Bandstand").SetLocalScale(Vec3(1));
+  Play("expect playing sfx/bell");
+}
+
 TEST_P(PropsTest, PropsWithoutSoundsOrTimeStillWork) {
   Make(R"({"name": "Bare", "position": [0, 1, 0], "BoxCollider": {}, "PlaySoundOnTapInteractable": {},
     "DoorContainer": {"triggers": ["."], "openDoorAnimations": [{"curve": [1, 1], "speed": 9}], "doorPivots": ["Flap"]},

@@ -69,6 +69,13 @@ void MusicPerRegion::OverridePlayRegionSong(int index) {
 
 void MusicPerRegion::MuteSong(bool val) { activeAudioSource->mute = crossFadeAudioSource->mute = val; }
 
+void MusicPerRegion::SetBaseLoop(Shared<AudioClip> clip) {
+  const bool playsBaseLoop = activeRegion == kNoRegion && activeAudioSource && activeAudioSource->IsPlaying() &&
+                             activeAudioSource->Clip() == baseLoop;
+  baseLoop = std::move(clip);
+  if (playsBaseLoop) PlaySong(baseLoop, /*loop=*/true);
+}
+
 void MusicPerRegion::OnCreated() {
   const AudioMixerGroup music =
       Resources().Require<AudioMixer>(Audio::kMainMixerPath)->FindMatchingGroups("BackgroundMusic").at(0);

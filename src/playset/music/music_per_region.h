@@ -45,6 +45,8 @@ class MusicPerRegion final : public Component {
   void OverridePlayRegionSong(int index);
   void DisableOverride() { overrideEnabled = false; }
   void MuteSong(bool val);
+  /// The loop for when no region is chosen. When the old one is what plays, the new one fades in at once.
+  void SetBaseLoop(Shared<AudioClip> clip);
 
  private:
   static constexpr int kNoRegion = -1;
