@@ -1,5 +1,6 @@
 #include "platform/storage/localisation.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -84,6 +85,31 @@ std::string Localisation::Translate(std::string_view term) {
     }
   }
   return std::string(term);
+}
+
+std::string Localisation::Translate(std::string_view term, std::initializer_list<std::string_view> values) {
+  const std::string text = Translate(term);
+  std::string filled;
+  // One pass, so that a value which looks like a placeholder stays as it is.
+  for (size_t at = 0; at < text.size();) {
+    const size_t open = text.find('{', at), close = text.find('}', open);
+    filled += text.substr(at, open - at);
+    if (open == std::string::npos) break;
+    const std::string_view inside = std::string_view(text).substr(open + 1, close - open - 1);
+    size_t index = values.size();
+    if (close != std::string::npos && !inside.empty() &&
+        std::ranges::all_of(inside, [](char c) { return c >= '0' && c <= '9'; })) {
+      index = std::stoul(std::string(inside));
+    }
+    if (index < values.size()) {
+      filled += values.begin()[index];
+      at = close + 1;
+    } else {
+      filled += '{';
+      at = open + 1;
+    }
+  }
+  return filled;
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ Event<>& Changed();
 bool HasTerm(std::string_view term);
 /// The term in the current language, else in English. A text that is no term comes back as it is.
 std::string Translate(std::string_view term);
+/// The same with "{0}", "{1}" and so on in the text replaced by the values in their order.
+std::string Translate(std::string_view term, std::initializer_list<std::string_view> values);
 
 }  // namespace Localisation
 

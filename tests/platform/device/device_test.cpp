@@ -49,10 +49,13 @@ TEST_F(OnDevice, OnlyAddressesAreOpened) {
 }
 
 TEST_F(OnDevice, TextsFollowTheDeviceUntilALanguageIsChosen) {
-  AddResource("Localisation/Texts.json", R"({"Yes": {"en-US": "Yes!", "zh-TW": "是"}})");
+  AddResource("Localisation/Texts.json",
+              R"({"Yes": {"en-US": "Yes!", "zh-TW": "是"}, "Paint": {"en-US": "Paint {0} in {1}, {0}! {2} {x}"}})");
   Device::Given().language = SystemLanguage::ChineseTraditional;
   EXPECT_EQ(Localisation::Translate("Yes"), "是");
   EXPECT_EQ(Localisation::Translate("yes"), "yes");
+  // Placeholders are filled in one pass, and those without a value stay.
+  EXPECT_EQ(Localisation::Translate("Paint", {"{1}", "red"}), "Paint {1} in red, {1}! {2} {x}");
 
   std::string shown;
   Localisation::Changed().Add({this, [&] { shown = Localisation::Translate("Yes"); }});
