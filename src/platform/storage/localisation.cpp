@@ -97,7 +97,7 @@ std::string Localisation::Translate(std::string_view term, std::initializer_list
     if (open == std::string::npos) break;
     const std::string_view inside = std::string_view(text).substr(open + 1, close - open - 1);
     size_t index = values.size();
-    if (close != std::string::npos && !inside.empty() &&
+    if (close != std::string::npos && !inside.empty() && inside.size() < 4 &&
         std::ranges::all_of(inside, [](char c) { return c >= '0' && c <= '9'; })) {
       index = std::stoul(std::string(inside));
     }
