@@ -30,8 +30,12 @@ void RoomTint::Start() {
   }
 }
 
-void RoomTint::ListenTo(TappableInteractable& trigger) {
-  trigger.Tapped().AddListener({this, &RoomTint::TriggerLightEffect});
+void RoomTint::ListenToLamp(const Ref<TappableInteractable>& trigger, size_t index) {
+  if (trigger) {
+    trigger->Tapped().AddListener({this, &RoomTint::TriggerLightEffect});
+  } else {
+    Log::Error("The lamp {} of {} has no trigger, so nothing switches it.", index, Object()->Path());
+  }
 }
 
 void RoomTint::TintRoom(const Color& color, const Vec3& fakeShadow) const {
@@ -55,7 +59,7 @@ void ColorLightBase::Describe(Schema<ColorLightBase>& schema) {
 
 void ColorLightBase::Start() {
   RoomTint::Start();
-  for (const LightData& lamp : lights) ListenTo(*lamp.trigger);
+  for (size_t index = 0; index < lights.size(); ++index) ListenToLamp(lights[index].trigger, index);
 }
 
 void ColorLightBase::Switch(bool& isOn) const {
@@ -71,8 +75,8 @@ void ColorLightBase::ShowLamp(const LightData& lamp, float lit) const {
 void ColorLightBase::ShowRoom() const { TintRoom(Lerp(kWhite, roomColor, roomLightT), fakeShadowVector * roomLightT); }
 
 void ColorLightIncrementalTransition::TriggerLightEffect(Ref<SceneObject> tappedObject) {
-  const auto lamp =
-      std::ranges::find_if(lights, [&](const LightData& light) { return light.trigger->Object() == tappedObject; });
+  const auto lamp = std::ranges::find_if(
+      lights, [&](const LightData& light) { return light.trigger && light.trigger->Object() == tappedObject; });
   if (lamp != lights.end()) Switch(lightProperties[lamp - lights.begin()].isEnabled);
 }
 
@@ -109,7 +113,7 @@ void ColorMultipleLightIncrementalTransition::Describe(Schema<ColorMultipleLight
 
 void ColorMultipleLightIncrementalTransition::Start() {
   RoomTint::Start();
-  for (const LightData& lamp : lights) ListenTo(*lamp.trigger);
+  for (size_t index = 0; index < lights.size(); ++index) ListenToLamp(lights[index].trigger, index);
   TriggerLightEffect(nullptr);
 }
 
@@ -118,7 +122,7 @@ void ColorMultipleLightIncrementalTransition::TriggerLightEffect(Ref<SceneObject
   float lit = 0;
   Color sum = kBlack;
   for (LightData& lamp : lights) {
-    if (lamp.trigger->Object() == tappedObject) {
+    if (lamp.trigger && lamp.trigger->Object() == tappedObject) {
       lamp.enabled = !lamp.enabled;
       duration = lamp.lightColorTimer;
     }

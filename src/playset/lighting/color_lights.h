@@ -24,7 +24,8 @@ class RoomTint : public Component {
 
   /// Finds the room. An override calls it first.
   void Start() override;
-  void ListenTo(TappableInteractable& trigger);
+  /// Listens to a lamp's taps; a lamp without a trigger is logged and left out.
+  void ListenToLamp(const Ref<TappableInteractable>& trigger, size_t index);
   void TintRoom(const Color& color, const Vec3& fakeShadow) const;
 
   std::string roomTag;

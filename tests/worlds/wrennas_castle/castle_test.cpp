@@ -272,6 +272,20 @@ TEST_F(WrennasCastleTest, ABallroomWithTwoLampsDimsOnlyToTheMiddleOfItsGradient)
   ExpectColor(ColorOf("LampA"), {0.5f, 0.5f, 0.5f, 1});
 }
 
+TEST_F(WrennasCastleTest, ARoomLightWithALampThatHasNoTriggerSaysSoAndItsOtherLampStillSwitchesIt) {
+  Make(R"({"name": "HalfWired", "children": [
+      {"name": "HalfWiredWall", "tag": "HalfWiredRoom", "MeshRenderer": {"mesh": "Quad"}},
+      {"name": "HalfWiredSwitch", "BoxCollider": {}, "TappableInteractable": {}}],
+    "DarkenedRoom": {"roomTag": "HalfWiredRoom", "lights": [{}, {"trigger": "HalfWiredSwitch"}], "defaultRoomColor": "#000000"}})");
+  Frames(2);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("HalfWired has no trigger")));
+  const auto room = FindObject("HalfWired")->GetComponent<DarkenedRoom>();
+  FindObject("HalfWiredSwitch")->GetComponent<TappableInteractable>()->OnTapped();
+  EXPECT_TRUE(room->IsLightActive());
+  Pass(1);
+  ExpectColor(ColorOf("HalfWiredWall"), kWhite);
+}
+
 TEST_F(WrennasCastleTest, TheReadingLampBringsTheLibraryOutOfTheDuskAndATapMidwaySendsItBack) {
   const auto library = FindComponent<DarkenedRoom>();
   PanTo("ReadingLamp", "300,540 to 1000,540");
