@@ -3,6 +3,10 @@
 #include "platform/base/task.h"
 #include "playset/paths/way_path.h"
 
+inline namespace Engine {
+struct SceneCheck;
+}  // namespace Engine
+
 namespace Vantel::Audio {
 class AudioSourceAsset;
 }  // namespace Vantel::Audio
@@ -13,6 +17,8 @@ namespace Vantel::Playset::WrennasCastle {
 /// long as it lives. Its follower must be a descendant, since hiding the critter itself would end its waiting.
 class PathFollowingCritter final : public Paths::PathFollowerController {
  public:
+  friend void CheckWrennasCastle(SceneCheck& check);
+
   static constexpr const char* SFXAppearanceId = "appearance";
 
   struct Timing {

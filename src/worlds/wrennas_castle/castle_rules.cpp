@@ -1,5 +1,7 @@
 #include "worlds/wrennas_castle/castle_rules.h"
 
+#include "platform/scene/transform.h"
+#include "worlds/kit/path_following_critter.h"
 #include "worlds/wrennas_castle/castle_props.h"
 #include "worlds/wrennas_castle/room_lights.h"
 
@@ -42,6 +44,20 @@ void CheckWrennasCastle(SceneCheck& check) {
     if (flash->roomTag.empty()) check.Report("{}: the flash needs the tag of its room", flash->Object()->Path());
     if (flash->lightGradient.stops.size() < 2) {
       check.Report("{}: the flash's lightGradient needs two colours at least", flash->Object()->Path());
+    }
+  }
+  for (const Ref<PathFollowingCritter>& critter : check.Components<PathFollowingCritter>()) {
+    // Hiding the critter's own object would end its wait, and a run that stays at its end shows it only once.
+    const Ref<SceneObject> follower = critter->pathFollower ? critter->pathFollower->Object() : nullptr;
+    if (!critter->path || !follower || follower == critter->Object() || !follower->IsInside(*critter->Object())) {
+      check.Report("{}: the critter needs a path and a follower among its children", critter->Object()->Path());
+    }
+    if (critter->mode == Paths::PathFollowerController::PathFollowMode::Once) {
+      check.Report("{}: the critter must run its path in Loop or PingPong to come out again",
+                   critter->Object()->Path());
+    }
+    if (critter->appearanceTime.minimum > critter->appearanceTime.maximum) {
+      check.Report("{}: the critter's shortest wait is longer than its longest", critter->Object()->Path());
     }
   }
   for (const Ref<ToggleSceneObjectInteractable>& toggle : check.Components<ToggleSceneObjectInteractable>()) {

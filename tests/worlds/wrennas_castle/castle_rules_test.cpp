@@ -11,6 +11,9 @@ using WrennasCastleRulesTest = AppTest;
 
 TEST_F(WrennasCastleRulesTest, ACastleWhosePropsCouldNotPlayIsRefused) {
   constexpr char kLamp[] = R"({"name": "Lamp", "TappableInteractable": {}})";
+  static constexpr char kCritter[] = R"({{"WayPath": {{"points": [[0, 0], [1, 0], [2, 0], [3, 0]]}},
+      "PathFollowingCritter": {{"path": ".", "pathFollower": "{}", "mode": "{}", "appearanceTime": {{"maximum": 2}}}},
+      "children": [{{"name": "Runner"}}]}})";
   const std::pair<std::string, const char*> cases[] = {
       {R"({"children": [{"name": "Floor", "children": [{"name": "Slot", "DefaultSlotInteractable": {}}]}],
           "Piano": {"stickerSlotContainer": "Floor"}})",
@@ -49,6 +52,9 @@ TEST_F(WrennasCastleRulesTest, ACastleWhosePropsCouldNotPlayIsRefused) {
        nullptr},
       {fmt::format(R"({{"children": [{}], "ToggleSceneObjectInteractable": {{"trigger": "Lamp"}}}})", kLamp),
        "the object it shows"},
+      {fmt::format(kCritter, "Runner", "Loop"), nullptr},
+      {fmt::format(kCritter, ".", "PingPong"), "a follower among its children"},
+      {fmt::format(kCritter, "Runner", "Once"), "in Loop or PingPong"},
   };
   Start();
   for (int number = 0; const auto& [prop, fault] : cases) {
