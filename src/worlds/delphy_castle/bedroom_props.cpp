@@ -86,6 +86,8 @@ void DelphysBed::OnStickerRemoved() {
   StartTask(SquishBed(originalBedScale, originalStickerY));
   snoringParticles->Stop();
   audioAsset->Stop(snoringLoopId);
+  // The empty bed shows its hint again, as it did before the first sleeper.
+  slot->ResetSlotHighlight();
 }
 
 Task DelphysBed::SquishBed(float targetZScale, float targetYValue) {

@@ -222,20 +222,26 @@ float DiningTableSlotController::GetWidthModifier(float stickerWidth) const {
 }
 
 void DiningTableSlotController::OnStickerPlaced(Ref<StickerController> sticker) {
-  const float fit = GetWidthModifier(sticker->GetWidth());
-  sticker->TransformController().SetInteractableScale(Vec3(fit));
-  OnStickerLoadedInSlot(sticker);
+  FitOnPlate(*sticker);
+  StartScale(AnimateScaleUp());
 }
 
+// A sticker found on the plate again is fitted as it was when it was put there, or it would stand over the tableware.
 void DiningTableSlotController::OnStickerLoadedInSlot(Ref<StickerController> sticker) {
-  animateScaleCR.Stop();
-  animateScaleCR = StartTask(AnimateScaleUp());
+  FitOnPlate(*sticker);
+  StartScale(AnimateScaleUp());
 }
 
-void DiningTableSlotController::OnStickerRemoved() {
-  animateScaleCR.Stop();
-  animateScaleCR = StartTask(AnimateScaleDown());
+void DiningTableSlotController::FitOnPlate(StickerController& sticker) const {
+  sticker.TransformController().SetInteractableScale(Vec3(GetWidthModifier(sticker.GetWidth())));
 }
+
+void DiningTableSlotController::StartScale(Task animation) {
+  animateScaleCR.Stop();
+  animateScaleCR = StartTask(std::move(animation));
+}
+
+void DiningTableSlotController::OnStickerRemoved() { StartScale(AnimateScaleDown()); }
 
 Task DiningTableSlotController::AnimateScaleUp() {
   if (audioSourceAsset) audioSourceAsset->Play(sfxSparklesKey);

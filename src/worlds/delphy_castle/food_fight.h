@@ -131,6 +131,9 @@ class DiningTableSlotController final : public Component, public IInteractable {
   void OnStickerPlaced(Ref<StickerController> sticker);
   void OnStickerLoadedInSlot(Ref<StickerController> sticker);
   void OnStickerRemoved();
+  void FitOnPlate(StickerController& sticker) const;
+  /// Stops the grow or shrink that runs.
+  void StartScale(Task animation);
   Task AnimateScaleUp();
   Task AnimateScaleDown();
 

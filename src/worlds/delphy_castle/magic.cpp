@@ -119,6 +119,7 @@ void HellFireInteractable::OnStickerRemoved() {
   stickerTransform = nullptr;
   markLoopId = audioSourceAsset->Play(sfxHellFireMarkKey);
   slotPlacementEffect->Play();
+  slot->ResetSlotHighlight();
 }
 
 Task HellFireInteractable::Dissolve() {

@@ -22,7 +22,7 @@ class Renderer;
 namespace Vantel::Playset::DelphyCastle {
 
 /// A slot of fire. A sticker put in calls up a burst, a ghost and the fire, and the throne-room floor dissolves in a
-/// circle around it; taken out, the circle closes and a marker shows the empty slot.
+/// circle around it; taken out, the circle closes, and a marker and the hint show the empty slot.
 class HellFireInteractable final : public Component, public IInteractable {
  public:
   enum class HellFireState { None, Idle, Intro, Outro };

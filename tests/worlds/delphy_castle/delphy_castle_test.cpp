@@ -123,11 +123,28 @@ TEST_F(DelphyCastleTest, LeavingTheHallPutsBackTheGravityThatTheThrowsChanged) {
   EXPECT_EQ(Physics::Gravity(), gravityBefore);
 }
 
-TEST_F(DelphyCastleTest, AWideStickerIsFittedOnThePlate) {
+TEST_F(DelphyCastleTest, AWideStickerIsFittedOnThePlateAndStillFitsWhenFoundThereAgain) {
   const auto plate = FindObject("PlateLeft")->GetComponent<DiningTableSlotController>();
   EXPECT_FLOAT_EQ(plate->GetWidthModifier(4), 0.5f);
   EXPECT_FLOAT_EQ(plate->GetWidthModifier(2), 1);
   EXPECT_FLOAT_EQ(plate->GetWidthModifier(0.5f), 1);
+
+  // The sticker's collider keeps its size; what the plate fits is the picture drawn.
+  const auto drawn = [] { return StickerIn("PlateSlotLeft")->RendererObject()->GetTransform()->WorldScale().x; };
+  BringSticker(0, "PlateSlotLeft");
+  Play("wait 1.2");
+  const float placed = drawn();
+  ASSERT_GT(StickerIn("PlateSlotLeft")->GetWidth(), 2.5f);
+  Play(R"(tap Back
+          expect scene SCN_MainMenu
+          until touchable playset_portal_delphy_castle/Portal
+            drag 1700,540 to 300,540 in 0.4 hold 0.2
+          end
+          tap playset_portal_delphy_castle/Portal
+          expect scene SCN_DelphyCastle
+          wait 3.2)");
+  // Breathing makes a sticker a little wider and narrower, so the two sizes meet only within it.
+  EXPECT_NEAR(drawn(), placed, placed * 0.06f);
 }
 
 TEST_F(DelphyCastleTest, EveryArcComesDownOnItsTargetAndOneAboveTheApexStillReachesIt) {
@@ -151,7 +168,9 @@ TEST_F(DelphyCastleTest, TheFireCircleOpensTheFloorAroundItsStickerAndClosesItWh
   const Shared<Material> stone = floor->SharedMaterial();
   PanTo("SpinningWheel", "1700,880 to 700,880");
   Play("drag 1700,880 to 300,880 in 0.4 hold 0.2 \n drag 1700,880 to 700,880 in 0.4 hold 0.2");
+  const Ref<SceneObject> hint = FindObject("FireHint");
   BringSticker(0, "FireSlot");
+  EXPECT_FALSE(hint->IsActive());
   EXPECT_EQ(fire->State(), HellFireInteractable::HellFireState::Intro);
   EXPECT_TRUE(Playing("DelphyCastle/hellfire_loop"));
   const Ref<SceneObject> ghost = fire->Object()->FindChild("Ghost");
@@ -167,6 +186,7 @@ TEST_F(DelphyCastleTest, TheFireCircleOpensTheFloorAroundItsStickerAndClosesItWh
 
   Play("drag FireSlot@0.5,0.5 to 800,160 in 0.3 hold 0.2");
   EXPECT_EQ(fire->State(), HellFireInteractable::HellFireState::None);
+  EXPECT_TRUE(hint->IsActive());
   Play("wait 0.12");
   EXPECT_GT(opened->GetFloat("_InvRadius"), 1);
   Play("wait 0.2");
@@ -216,7 +236,9 @@ TEST_F(DelphyCastleTest, ASleeperSinksIntoTheBedBreathesAndSnoresUntilTakenOut) 
   const auto mattress = FindObject("MattressPivot")->GetTransform();
   const auto slot = FindObject("BedSlot")->GetTransform();
   const float depth = mattress->LocalScale().z, height = slot->LocalPosition().y;
+  const Ref<SceneObject> hint = FindObject("BedHint");
   BringSticker(2, "BedSlot");
+  EXPECT_FALSE(hint->IsActive());
   ASSERT_TRUE(bed->HasSticker());
   EXPECT_NEAR(mattress->LocalScale().z, depth * 0.85f, 1e-4f);
   EXPECT_NEAR(slot->LocalPosition().y, height * 0.85f, 1e-4f);
@@ -224,6 +246,7 @@ TEST_F(DelphyCastleTest, ASleeperSinksIntoTheBedBreathesAndSnoresUntilTakenOut) 
 
   Play("drag BedSlot@0.5,0.5 to 900,160 in 0.3 hold 0.2 \n wait 0.3");
   EXPECT_FALSE(bed->HasSticker());
+  EXPECT_TRUE(hint->IsActive());
   EXPECT_NEAR(mattress->LocalScale().z, depth, 1e-4f);
   EXPECT_NEAR(slot->LocalPosition().y, height, 1e-4f);
   EXPECT_FALSE(Playing("DelphyCastle/snoring"));
