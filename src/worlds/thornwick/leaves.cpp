@@ -11,6 +11,7 @@
 #include "platform/scene/schema.h"
 #include "platform/scene/transform.h"
 #include "playset/scene/camera_controller.h"
+#include "playset/stickers/playset_interaction.h"
 #include "playset/stickers/sticker_controller.h"
 
 namespace Vantel::Playset::Thornwick {
@@ -177,30 +178,57 @@ void LeafPiles::StickerDetected(const Ref<StickerController>& sticker) {
   BoundsCarve(Bounds::Around(sticker->GetTransform()->Position(), size), false);
 }
 
+std::optional<Vec3> LeafPiles::PointOnPatch(Vec2 screen) const {
+  const Ray ray = camera->ScreenRay(screen);
+  const Ref<Transform> transform = GetTransform();
+  const auto distance = Plane::Through(transform->Position(), transform->Up()).Raycast(ray);
+  if (!distance) return std::nullopt;
+  const Vec3 point = ray.At(*distance);
+  float nearest = glm::length(point - transform->TransformPoint({}));
+  for (int column = 1; column < width - 1; ++column) {
+    for (int row = 1; row < depth - 1; ++row) {
+      const float candidate = glm::length(point - transform->TransformPoint(GridPoint(column, row)));
+      if (candidate < nearest) nearest = candidate;
+    }
+  }
+  if (nearest < 2 * voxelGap) return point;
+  return std::nullopt;
+}
+
+void LeafPiles::HoldCamera(bool hold) {
+  if (hold == holdsCamera) return;
+  const auto controller = ServiceContainer::GetService<CameraController>();
+  if (!controller) return;
+  holdsCamera = hold;
+  if (hold) {
+    controller->PauseTouchMovement();
+  } else {
+    controller->ResumeTouchMoevement();
+  }
+}
+
 void LeafPiles::Update() {
   // A finger or the left button piles leaves; the right button alone clears them.
   const auto pointers = ::Input::Pointers();
   const bool primary = !pointers.empty();
   if ((primary || ::Input::IsDown(MouseButton::Right)) && camera && built) {
     const Vec2 screen = primary ? pointers.front().position : ::Input::MousePosition();
-    const Ray ray = camera->ScreenRay(screen);
-    const Ref<Transform> transform = GetTransform();
-    if (const auto distance = Plane::Through(transform->Position(), transform->Up()).Raycast(ray)) {
-      const Vec3 point = ray.At(*distance);
-      float nearest = glm::length(point - transform->TransformPoint({}));
-      for (int column = 1; column < width - 1; ++column) {
-        for (int row = 1; row < depth - 1; ++row) {
-          const float candidate = glm::length(point - transform->TransformPoint(GridPoint(column, row)));
-          if (candidate < nearest) nearest = candidate;
-        }
-      }
-      if (nearest < 2 * voxelGap) SphereCarve(point, 0.5f, primary);
-    }
+    const std::optional<Vec3> point = PointOnPatch(screen);
+    if (primary && pointers.front().phase == FingerPhase::Began) touchBeganOnPatch = point.has_value();
+    if (point) SphereCarve(*point, 0.5f, primary);
   }
+  // A finger that came down on the leaves draws with them rather than moving the view, unless it picked up a sticker.
+  if (!primary || pointers.front().IsLifted()) touchBeganOnPatch = false;
+  HoldCamera(touchBeganOnPatch && PlaysetInteraction::Type != InteractionType::STICKER_ACTION);
   if (meshHeightsAreDirty) {
     meshHeightsAreDirty = false;
     UpdateMeshHeights();
   }
+}
+
+void LeafPiles::OnDisabled() {
+  touchBeganOnPatch = false;
+  HoldCamera(false);
 }
 
 void LeafPiles::UpdateMeshHeights() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -98,10 +99,14 @@ class LeafPiles final : public Component, public IInteractable, public IStickerD
 
  private:
   void Update() override;
+  void OnDisabled() override;
   void BuildMesh();
   void UpdateMeshHeights();
   void SetLeafy(int column, int row, bool value) { isLeafy.at(static_cast<size_t>(column) * depth + row) = value; }
   Vec3 GridPoint(int column, int row) const;
+  /// Where the pointer meets the patch's plane, when that is near enough to its grid to touch it.
+  std::optional<Vec3> PointOnPatch(Vec2 screen) const;
+  void HoldCamera(bool hold);
 
   int width = 10, depth = 5;
   float voxelGap = 0.2f;
@@ -116,6 +121,7 @@ class LeafPiles final : public Component, public IInteractable, public IStickerD
   std::vector<bool> isLeafy;  // [column, row]
   Ref<Camera> camera;
   bool meshHeightsAreDirty = false, built = false;
+  bool touchBeganOnPatch = false, holdsCamera = false;
 };
 
 }  // namespace Vantel::Playset::Thornwick
