@@ -115,13 +115,19 @@ Task FireworkInteractable::PlayEffect() {
 
   headExplosionParticle->Play();
   fireworksParticle->Play();
-  if (audioSourceAsset) audioSourceAsset->Play(BurstAudioID);
+  // The bang comes as the big firework bursts, after its start delay.
+  StartTask(PlayAudioAfterDelay(fireworksParticle->startDelay, std::string(BurstAudioID)));
   SetHeadVisible(false);
   while (fireworksParticle->IsPlaying()) co_await NextFrame();
   dragonFireworkHead->Object()->SetParent(headParent, Keep::World);
   SetHeadVisible(true);
   headPathFollower->ResetProperties();
   isPlaying = false;
+}
+
+Task FireworkInteractable::PlayAudioAfterDelay(float delay, std::string audioId) {
+  if (delay > 0) co_await Seconds(delay);
+  if (audioSourceAsset) audioSourceAsset->Play(audioId);
 }
 
 void ExteriorFireworks::Describe(Schema<ExteriorFireworks>& schema) {
@@ -155,7 +161,9 @@ Task ExteriorFireworks::PlayFireworks() {
   co_await Seconds(Random().Range(minWaitFireworks, maxWaitFireworks));
   for (const Ref<ParticleSystem>& missile : missiles) {
     const float delay = Random().Range(0.0f, MaxMissileDelay);
-    missile->startDelay = delay;
+    // The whole rocket waits alike: its climb, on a system of its own beneath it, and its burst.
+    for (const Ref<ParticleSystem>& part : missile->Object()->GetComponentsInChildren<ParticleSystem>())
+      part->startDelay = delay;
     StartTask(PlayAudioAfterDelay(delay + BangDelay, std::string(missileExplosionKey)));
     missile->Play();
   }

@@ -58,6 +58,8 @@ class FireworkInteractable final : public TappableInteractable {
 
   void OnTapped() override;
   bool IsPlaying() const { return isPlaying; }
+  /// Plays one of the rocket's own sounds `delay` seconds from now.
+  Task PlayAudioAfterDelay(float delay, std::string audioId);
 
  private:
   void Start() override;

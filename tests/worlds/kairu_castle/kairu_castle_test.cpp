@@ -95,7 +95,11 @@ TEST_F(KairuCastleTest, VolleysGoOffWhileTheSkyIsSeenZoomedOutAndEachBangFollows
   for (int frame = 0; frame < 400 && !missiles[0]->IsPlaying(); ++frame) Frames();
   ASSERT_TRUE(missiles[0]->IsPlaying());
   std::vector<float> delays;
-  for (const auto& missile : missiles) delays.push_back(missile->startDelay);
+  for (const auto& missile : missiles) {
+    delays.push_back(missile->startDelay);
+    // Its climb waits as long, so that the streak arrives where it bursts.
+    EXPECT_EQ(missile->Object()->FindChild("Climb")->GetComponent<ParticleSystem>()->startDelay, missile->startDelay);
+  }
   std::ranges::sort(delays);
   EXPECT_GE(delays.front(), 0);
   EXPECT_LE(delays.back(), 1.25f);
