@@ -105,7 +105,7 @@ void LavaCaveSlidingDoor::Start() { closedPosition = targetPosition = door->Loca
 
 void LavaCaveSlidingDoor::OnTapped() {
   TappableInteractable::OnTapped();
-  targetPosition = Approximately(closedPosition, openedPosition) ? closedPosition : openedPosition;
+  targetPosition = Approximately(targetPosition, openedPosition) ? closedPosition : openedPosition;
 }
 
 void LavaCaveSlidingDoor::Update() {

@@ -293,6 +293,31 @@ TEST_F(VexorsLairTest, TiltsEndUprightAndDoorsIgnoreTapsWhileTheySlide) {
   EXPECT_EQ(left->LocalPosition(), shut);
 }
 
+TEST_F(VexorsLairTest, TheCaveDoorSinksAtOneTapRisesAtTheNextAndTurnsRoundMidway) {
+  const auto sliding = FindObject("CaveArch")->GetComponent<LavaCaveSlidingDoor>();
+  const Ref<Transform> door = FindObject("CaveDoor")->GetTransform();
+  const Vec3 shut = door->LocalPosition();
+  TapProp("CaveArch");
+  const Vec3 open = sliding->TargetPosition();
+  ASSERT_GT(glm::distance(open, shut), 1.0f);
+  Pass(3);
+  EXPECT_LT(glm::distance(door->LocalPosition(), open), 0.05f);
+
+  TapProp("CaveArch");
+  EXPECT_EQ(sliding->TargetPosition(), shut);
+  Pass(3);
+  EXPECT_LT(glm::distance(door->LocalPosition(), shut), 0.05f);
+
+  // Half way down, a tap sends it back up.
+  TapProp("CaveArch");
+  Pass(0.3);
+  const float sunk = shut.y - door->LocalPosition().y;
+  EXPECT_GT(sunk, 0.5f);
+  TapProp("CaveArch");
+  Pass(0.1);
+  EXPECT_LT(shut.y - door->LocalPosition().y, sunk);
+}
+
 TEST_F(VexorsLairTest, TheFloatingRockLeansByTheSumOfItsFilledSlots) {
   const auto rock = FindComponent<LavaCaveFloatingRock>();
   PanTo("BurstSpotA", "300,540 to 900,540");
