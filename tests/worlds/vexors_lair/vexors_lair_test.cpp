@@ -4,6 +4,7 @@
 #include "platform/graphics/material.h"
 #include "platform/graphics/projector.h"
 #include "platform/graphics/texture.h"
+#include "platform/particles/particle_system.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/transform.h"
 #include "playset/stickers/sticker_controller.h"
@@ -316,6 +317,30 @@ TEST_F(VexorsLairTest, TheCaveDoorSinksAtOneTapRisesAtTheNextAndTurnsRoundMidway
   TapProp("CaveArch");
   Pass(0.1);
   EXPECT_LT(shut.y - door->LocalPosition().y, sunk);
+}
+
+TEST_F(VexorsLairTest, ABurstRunsItsRingInwardsOnceAndHidesItsColumnAfter) {
+  const Ref<SceneObject> spot = FindObject("BurstSpotA");
+  const auto burst = spot->GetComponent<LavaBurstTrigger>();
+  const Ref<SceneObject> column = spot->FindChild("Burst")->FindChild("Column");
+  const Shared<Material> wave = spot->FindChild("Burst")->FindChild("Wave")->GetComponent<Renderer>()->OwnMaterial();
+  const auto splash = spot->FindChild("Burst")->FindChild("Splash")->GetComponent<ParticleSystem>();
+  EXPECT_FALSE(column->IsActive());
+
+  TapProp("BurstSpotA");
+  EXPECT_TRUE(column->IsActive());
+  EXPECT_TRUE(splash->IsPlaying());
+  Pass(0.5);
+  EXPECT_NEAR(wave->GetFloat("_Position"), LavaBurstTrigger::WaveTravel / 2, 1);
+  TapProp("BurstSpotA");
+  EXPECT_EQ(Started("lava_burst"), 1);
+  Pass(0.6);
+  EXPECT_FALSE(burst->IsAnimating());
+  EXPECT_FALSE(column->IsActive());
+  EXPECT_FALSE(splash->IsPlaying()) << "its splashes stop with the column";
+
+  TapProp("BurstSpotA");
+  EXPECT_EQ(Started("lava_burst"), 2);
 }
 
 TEST_F(VexorsLairTest, TheFloatingRockLeansByTheSumOfItsFilledSlots) {
