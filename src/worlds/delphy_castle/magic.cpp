@@ -96,6 +96,9 @@ void HellFireInteractable::OnStickerPlaced(Ref<StickerController> sticker) {
 }
 
 void HellFireInteractable::OnStickerLoaded(Ref<StickerController> sticker) {
+  // The marker of the empty slot, which may play as the castle opens, has no place under a fire.
+  slotPlacementEffect->Stop();
+  slotPlacementEffect->Clear();
   hellFireState = HellFireState::Intro;
   stickerTransform = sticker->GetTransform();
   StartDissolve();

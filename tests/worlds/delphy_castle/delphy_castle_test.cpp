@@ -46,6 +46,18 @@ class DelphyCastleTest : public AppTest {
                      126 + 204 * tile, slot));
   }
 
+  /// Leaves the castle for the chooser and comes back, with the flight over.
+  void Reopen() {
+    Play(R"(tap Back
+            expect scene SCN_MainMenu
+            until touchable playset_portal_delphy_castle/Portal
+              drag 1700,540 to 300,540 in 0.4 hold 0.2
+            end
+            tap playset_portal_delphy_castle/Portal
+            expect scene SCN_DelphyCastle
+            wait 3.2)");
+  }
+
   void PanTo(std::string_view prop, std::string_view swipe) {
     Play(fmt::format("until touchable {} \n drag {} in 0.4 hold 0.2 \n end", prop, swipe));
   }
@@ -135,14 +147,7 @@ TEST_F(DelphyCastleTest, AWideStickerIsFittedOnThePlateAndStillFitsWhenFoundTher
   Play("wait 1.2");
   const float placed = drawn();
   ASSERT_GT(StickerIn("PlateSlotLeft")->GetWidth(), 2.5f);
-  Play(R"(tap Back
-          expect scene SCN_MainMenu
-          until touchable playset_portal_delphy_castle/Portal
-            drag 1700,540 to 300,540 in 0.4 hold 0.2
-          end
-          tap playset_portal_delphy_castle/Portal
-          expect scene SCN_DelphyCastle
-          wait 3.2)");
+  Reopen();
   // Breathing makes a sticker a little wider and narrower, so the two sizes meet only within it.
   EXPECT_NEAR(drawn(), placed, placed * 0.06f);
 }
@@ -194,6 +199,23 @@ TEST_F(DelphyCastleTest, TheFireCircleOpensTheFloorAroundItsStickerAndClosesItWh
   EXPECT_TRUE(Playing("DelphyCastle/hellfire_mark"));
   EXPECT_FALSE(Playing("DelphyCastle/hellfire_loop"));
   EXPECT_TRUE(FindObject("Runes")->GetComponent<ParticleSystem>()->IsPlaying());
+}
+
+TEST_F(DelphyCastleTest, AStickerFoundInTheFireAgainBurnsSilentlyWithoutTheEmptySlotsMarker) {
+  PanTo("SpinningWheel", "1700,880 to 700,880");
+  Play("drag 1700,880 to 300,880 in 0.4 hold 0.2 \n drag 1700,880 to 700,880 in 0.4 hold 0.2");
+  BringSticker(0, "FireSlot");
+  Play("wait 3");
+  Reopen();
+  const auto fire = FindComponent<HellFireInteractable>();
+  EXPECT_EQ(fire->State(), HellFireInteractable::HellFireState::Idle);
+  EXPECT_GT(fire->ThroneRoom()->SharedMaterial()->GetFloat("_Radius"), 2);
+  EXPECT_TRUE(FindObject("HellFire")->GetComponent<ParticleSystem>()->IsPlaying());
+  EXPECT_FALSE(FindObject("Runes")->GetComponent<ParticleSystem>()->IsPlaying());
+  EXPECT_FALSE(FindObject("SpawnBurst")->GetComponent<ParticleSystem>()->IsPlaying());
+  EXPECT_FALSE(fire->Object()->FindChild("Ghost")->IsActive());
+  EXPECT_FALSE(Playing("DelphyCastle/hellfire_loop"));
+  EXPECT_FALSE(Playing("DelphyCastle/hellfire_mark"));
 }
 
 TEST_F(DelphyCastleTest, AStickerPutStraightBackIntoTheFireOpensTheFloorAgain) {
