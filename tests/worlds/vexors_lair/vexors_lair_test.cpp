@@ -343,6 +343,17 @@ TEST_F(VexorsLairTest, ABurstRunsItsRingInwardsOnceAndHidesItsColumnAfter) {
   EXPECT_EQ(Started("lava_burst"), 2);
 }
 
+TEST_F(VexorsLairTest, AStickerStandsDeepInTheRoomBeforeTheDiningDoorsAndNotBehindTheTunnels) {
+  PanTo("TunnelDoorRight", "1700,540 to 300,540");
+  PanTo("DiningDoorRight", "1700,540 to 900,540");
+  const Ref<StickerController> sticker = BringSticker("DiningDoorRight@0.5,0.05");
+  EXPECT_GT(sticker->GetTransform()->Position().z, 8.5f);
+  EXPECT_NEAR(sticker->GetTransform()->Position().y, 0, 0.05f) << "on the floor";
+
+  Play("drag Base_Sticker_Prefab to TunnelDoorRight@0.5,0.05 in 0.5 hold 0.2 \n wait 1");
+  EXPECT_LT(sticker->GetTransform()->Position().z, 6) << "before the tunnels, where the train runs";
+}
+
 TEST_F(VexorsLairTest, TheFloatingRockLeansByTheSumOfItsFilledSlots) {
   const auto rock = FindComponent<LavaCaveFloatingRock>();
   PanTo("BurstSpotA", "300,540 to 900,540");
