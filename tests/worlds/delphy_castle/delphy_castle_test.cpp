@@ -142,13 +142,23 @@ TEST_F(DelphyCastleTest, AWideStickerIsFittedOnThePlateAndStillFitsWhenFoundTher
   EXPECT_FLOAT_EQ(plate->GetWidthModifier(0.5f), 1);
 
   // The sticker's collider keeps its size; what the plate fits is the picture drawn.
-  const auto drawn = [] { return StickerIn("PlateSlotLeft")->RendererObject()->GetTransform()->WorldScale().x; };
+  const auto drawn = [] {
+    // Its facing shows in the sign.
+    return std::abs(FindComponent<StickerController>()->RendererObject()->GetTransform()->WorldScale().x);
+  };
   BringSticker(0, "PlateSlotLeft");
   Play("wait 1.2");
-  const float placed = drawn();
-  ASSERT_GT(StickerIn("PlateSlotLeft")->GetWidth(), 2.5f);
+  const float placed = drawn(), width = StickerIn("PlateSlotLeft")->GetWidth();
+  ASSERT_GT(width, 2.5f);
+  // Off the plate it stands at its own size again, of which the plate showed two units' worth. Breathing makes a
+  // sticker a little wider and narrower, so the sizes meet only within it.
+  Play("drag PlateSlotLeft@0.5,0.5 to 400,160 in 0.3 hold 0.2 \n wait 1");
+  ASSERT_FALSE(FindObject("PlateSlotLeft")->GetComponent<SlotInteractable>()->IsOccupied());
+  EXPECT_NEAR(placed, drawn() * 2 / width, placed * 0.06f);
+
+  Play("drag 480,330 to PlateHintLeft in 0.3 hold 0.2 \n wait 1.2");
+  ASSERT_TRUE(FindObject("PlateSlotLeft")->GetComponent<SlotInteractable>()->IsOccupied());
   Reopen();
-  // Breathing makes a sticker a little wider and narrower, so the two sizes meet only within it.
   EXPECT_NEAR(drawn(), placed, placed * 0.06f);
 }
 
