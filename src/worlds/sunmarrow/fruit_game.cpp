@@ -231,7 +231,6 @@ void FruitGameController::OnFruitTapped(Ref<SceneObject> object) {
   const Ref<HiddenFruit> fruit = object->GetComponentInParent<HiddenFruit>();
   if (!fruit) return;
   if (static_cast<int>(fruit->Setting().fruitType) != currentFruitWanted) return fruit->ExplodeInPlace();
-  if (fruit->FruitState != HiddenFruit::State::Idle) return;
   if (audioSourceAsset) audioSourceAsset->Play(fruitToShellSfxID);
   fruit->MoveToShell();
 }

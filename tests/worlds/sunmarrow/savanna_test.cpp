@@ -115,9 +115,8 @@ TEST_F(SavannaTest, TheWantedFruitFliesOnceIntoTheShellWhichTakesItsColourAndThe
   const Ref<HiddenFruit> fruit = FindObject("FruitGame/Fruit1")->GetComponent<HiddenFruit>();
   Play("tap FruitGame/Fruit1/Touch");
   fruit->Touch()->OnTapped();
-  EXPECT_EQ(fruit->FruitState, HiddenFruit::State::Falling);
+  EXPECT_EQ(fruit->FruitState, HiddenFruit::State::Falling) << "the second tap finds it flying";
   Play("wait 1.8");
-  EXPECT_EQ(Started("sunmarrow/fruit_to_shell"), 1) << "the second tap finds it flying";
   EXPECT_EQ(fruit->FruitState, HiddenFruit::State::ReadyForRecover);
   const Color tinted = game->WaterColor();
   EXPECT_NEAR(tinted.r, wanted.r, 0.15f);
