@@ -1,8 +1,10 @@
 #include "app/types.h"
 #include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/transform.h"
 #include "support/engine_test.h"
 #include "worlds/sunmarrow/cemetery.h"
+#include "worlds/sunmarrow/fruit_game.h"
 #include "worlds/sunmarrow/hanging_fruit.h"
 #include "worlds/sunmarrow/river.h"
 #include "worlds/sunmarrow/savanna_props.h"
@@ -161,6 +163,44 @@ TEST_F(SavannaPartsTest, OfTwoFruitsThatKnockHardOnlyTheOneWithTheSmallerIdTakes
   EXPECT_FALSE(first->IsHandlingCollision);
   knock(first, second, {6, 0, 0});
   EXPECT_EQ(charged.size(), 2);
+}
+
+TEST_F(SavannaPartsTest, TheFruitThatIsKnockedBurstsAndGrowsBackOnItsVineWithItsKind) {
+  const std::string fruit = R"({{"name": "{0}", "position": [{1}, 0, 0], "Rigidbody": {{"useGravity": false}},
+      "HiddenFruit": {{}}, "HangingFruit": {{"hiddenFruit": "{0}"}},
+      "children": [{{"name": "Touch", "SphereCollider": {{"radius": 0.5}}, "TappableInteractable": {{}}}}]}})";
+  const auto tree = Make(R"({"name": "Tree", "HangingFruitController": {"fruitSettings": [{"fruitType": "Red"}]}})");
+  const auto first = Make(fmt::format(fmt::runtime(fruit), "First", 0), tree)->GetComponent<HangingFruit>();
+  const auto second = Make(fmt::format(fmt::runtime(fruit), "Second", 3), tree)->GetComponent<HangingFruit>();
+  const auto controller = tree->GetComponent<HangingFruitController>();
+  controller->OnAwake();
+  controller->OnStart();
+  Frames(2);
+  ASSERT_LT(first->Object()->Id(), second->Object()->Id());
+  const Ref<SceneObject> touch = second->Fruit()->Touch()->Object();
+  const Ref<Collider> collider = touch->GetComponent<Collider>();
+
+  second->OnCollisionEnter({.object = first->Object(), .relativeVelocity = {4, 0, 0}});
+  first->OnCollisionEnter({.object = second->Object(), .relativeVelocity = {4, 0, 0}});
+  Frames(1);
+  EXPECT_EQ(second->Fruit()->FruitState, HiddenFruit::State::ExplodeInPlace) << "the one with the larger id bursts";
+  EXPECT_EQ(first->Fruit()->FruitState, HiddenFruit::State::Idle);
+  EXPECT_FALSE(touch->IsActive());
+  EXPECT_TRUE(collider->isTrigger) << "the burst fruit is passed through";
+  EXPECT_TRUE(first->IsHandlingCollision);
+
+  Pass(2.4);
+  EXPECT_FALSE(touch->IsActive()) << "it stays away for two and a half seconds";
+  Pass(0.2);
+  EXPECT_TRUE(touch->IsActive());
+  EXPECT_LT(touch->GetTransform()->LocalScale().x, 1) << "and grows back";
+  Pass(0.6);
+  EXPECT_EQ(touch->GetTransform()->LocalScale(), Vec3(1));
+  EXPECT_EQ(second->Fruit()->FruitState, HiddenFruit::State::Idle);
+  EXPECT_FALSE(collider->isTrigger);
+  EXPECT_FALSE(first->IsHandlingCollision);
+  EXPECT_FALSE(second->IsHandlingCollision);
+  EXPECT_EQ(second->Fruit()->Setting().fruitType, FruitType::Red) << "a regrown fruit keeps its kind";
 }
 
 }  // namespace
