@@ -9,6 +9,7 @@
 #include "worlds/kairu_castle/kairu_castle_types.h"
 #include "worlds/kit/kit_types.h"
 #include "worlds/lorelles_castle/lorelles_castle_types.h"
+#include "worlds/lunavale/lunavale_types.h"
 #include "worlds/seravins_castle/seravins_castle_types.h"
 #include "worlds/sunmarrow/sunmarrow_types.h"
 #include "worlds/thornwick/thornwick_types.h"
@@ -30,4 +31,5 @@ void AddWorldTypes(TypeList& types) {
   AddDelphyCastleTypes(types);
   AddSeravinsCastleTypes(types);
   AddThornwickTypes(types);
+  AddLunavaleTypes(types);
 }
