@@ -7,6 +7,7 @@
 #include "playset/stickers/sticker_controller.h"
 #include "worlds/sunmarrow/cemetery.h"
 #include "worlds/sunmarrow/fruit_game.h"
+#include "worlds/sunmarrow/hanging_fruit.h"
 #include "worlds/sunmarrow/river.h"
 #include "worlds/sunmarrow/savanna_props.h"
 
@@ -222,6 +223,18 @@ TEST_F(SavannaTest, ThePaintingMorphsOnceForTwoQuickTapsAndBackAtTheNext) {
   Play("tap Easel \n wait 1.2");
   EXPECT_FLOAT_EQ(painting->SwapAmount(), 0);
   EXPECT_EQ(Started("sunmarrow/painting_adult"), 1);
+}
+
+TEST_F(SavannaTest, AFruitPokedFromTheSideSwingsIntoItsNeighbourAndBurstsIt) {
+  PanTo("HangingFruits/Hanging1/Touch", "300,540 to 1100,540");
+  Play("drag 300,540 to 900,540 in 0.4 hold 0.2");
+  const Ref<HangingFruit> second = FindObject("HangingFruits/Hanging2")->GetComponent<HangingFruit>();
+  Play("tap HangingFruits/Hanging1/Touch@0.05,0.5 \n wait 0.6");
+  EXPECT_EQ(second->Fruit()->FruitState, HiddenFruit::State::ExplodeInPlace);
+  EXPECT_EQ(Started("sunmarrow/fruit_explode"), 1);
+  Play("wait 3.2");
+  EXPECT_EQ(second->Fruit()->FruitState, HiddenFruit::State::Idle) << "it has grown back";
+  EXPECT_TRUE(second->Fruit()->Touch()->Object()->IsActive());
 }
 
 }  // namespace
