@@ -75,7 +75,7 @@ inline const MeasuredWorld kMeasuredWorlds[] = {
     {"vexors_lair", "Vexor's lair", &MeasuredApp::OpenVexorsLair, {960, 200}, {400, 60}},
     {"sunmarrow", "savanna", &MeasuredApp::OpenSavanna, {960, 200}, {400, 60}},
     {"wrennas_castle", "Wrenna's castle", &MeasuredApp::OpenWrennasCastle, {960, 90}, {400, 40}},
-    {"thornwick", "forest", &MeasuredApp::OpenForest, {960, 170}, {400, 40}},
+    {"thornwick", "forest", &MeasuredApp::OpenForest, {960, 110}, {400, 30}},
 };
 
 /// Runs a program that lies beside this one, and waits for it. Throws when it fails. The settings, such as
