@@ -164,9 +164,10 @@ Task Giant::ResetTrigger(std::string id) {
 }
 
 void Giant::PickUpRock() {
-  rock->SetPosition({});
-  rock->SetRotation(Quat(1, 0, 0, 0));
+  // In the hand's origin, also the first time, while the rock still lies among the giant's own parts.
   rock->Object()->SetParent(throwingHand->Object(), Keep::Local);
+  rock->SetLocalPosition({});
+  rock->SetLocalRotation(Quat(1, 0, 0, 0));
   rock->Object()->SetActive(true);
 }
 

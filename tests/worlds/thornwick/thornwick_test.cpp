@@ -196,6 +196,21 @@ TEST_F(ForestTest, ATapOnTheBusyGiantIsPassedOnAndStartsNothing) {
   EXPECT_TRUE(giant->IsAnimating());
 }
 
+TEST_F(ForestTest, TheGiantsRockSitsInHisHandAtEachPickUpAndFliesHome) {
+  const auto giant = FindComponent<Giant>();
+  const Ref<Transform> rock = giant->Object()->FindChild("Rock")->GetTransform(),
+                       hand = FindObject("Hand")->GetTransform();
+  for (int pickUp = 0; pickUp < 2; ++pickUp) {
+    giant->PickUpRock();
+    EXPECT_TRUE(rock->Object()->IsActive());
+    EXPECT_LT(glm::length(rock->Position() - hand->Position()), 1e-3f) << "pick-up " << pickUp;
+    giant->ThrowRock();
+    EXPECT_FALSE(rock->Object()->Parent());
+    Pass(1.4);
+    EXPECT_FALSE(rock->Object()->IsActive());
+  }
+}
+
 /// A boat on a bare stage, with one waypoint that drops by the height in the test's name.
 class BoatTest : public AppTest {
  protected:
