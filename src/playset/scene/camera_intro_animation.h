@@ -31,6 +31,8 @@ class CameraIntroAnimation final : public Component {
   /// Puts the camera there in place of the flight.
   void SetCameraPosition(const Vec3& position);
   void PreventInterruption() { preventInterruption = true; }
+  /// Once the camera has been put somewhere, as on the way back from colouring, the flight no longer runs.
+  bool IsCameraPositionSet() const { return isCameraPositionSet; }
 
   /// Only for a flight that reached its end.
   IEventRegister<>& Finished() { return finished; }
