@@ -6,6 +6,7 @@
 #include "platform/graphics/material.h"
 #include "platform/graphics/renderer.h"
 #include "platform/scene/transform.h"
+#include "playset/stickers/sticker_controller.h"
 #include "worlds/thornwick/leaves.h"
 #include "worlds/thornwick/monoliths.h"
 #include "worlds/thornwick/rewards.h"
@@ -209,6 +210,21 @@ TEST_F(ForestTest, TheGiantsRockSitsInHisHandAtEachPickUpAndFliesHome) {
     Pass(1.4);
     EXPECT_FALSE(rock->Object()->IsActive());
   }
+}
+
+TEST_F(ForestTest, AStickerPutDownAtTheFootOfTheRiversLedgeStandsInFrontOfIt) {
+  Play(R"(repeat 3
+            drag 300,540 to 1700,540 in 0.4 hold 0.2
+          end
+          tap OpenBook
+          wait 0.5
+          tap Tabs/thornwick
+          wait 0.5
+          drag *owl_01 to 126,600 to 1300,150 in 0.3 hold 0.2
+          wait 1)");
+  const auto sticker = FindComponent<StickerController>();
+  ASSERT_TRUE(sticker);
+  EXPECT_LT(sticker->GetTransform()->Position().z, FindObject("RiverLedge")->GetTransform()->Position().z);
 }
 
 /// A boat on a bare stage, with one waypoint that drops by the height in the test's name.
