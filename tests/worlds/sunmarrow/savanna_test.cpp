@@ -129,6 +129,28 @@ TEST_F(SavannaTest, TheWantedFruitFliesOnceIntoTheShellWhichTakesItsColourAndThe
   EXPECT_EQ(game->FruitsThisTurn().size(), 3);
 }
 
+TEST_F(SavannaTest, TheWantedFruitTappedAsItGrowsInRestsByTheShellUntilAnotherTapSendsItIn) {
+  const auto game = FindComponent<FruitGameController>();
+  PanTo("FruitGame/Fruit1/Touch", "600,540 to 1000,540");
+  PanTo("FruitGame/Fruit2/Touch", "600,540 to 800,540");
+  game->CheckForNewRound();
+  const Ref<HiddenFruit> fruit = FindObject("FruitGame/Fruit1")->GetComponent<HiddenFruit>();
+  ASSERT_EQ(static_cast<int>(fruit->Setting().fruitType), game->CurrentFruitWanted());
+  Play("wait 0.2");
+  fruit->Touch()->OnTapped();
+  EXPECT_EQ(fruit->FruitState, HiddenFruit::State::Falling);
+
+  // The end of the grow-in sets it back to rest on its way, so the shell lets it by.
+  Play("wait 1.5");
+  EXPECT_EQ(fruit->FruitState, HiddenFruit::State::Idle);
+  EXPECT_TRUE(fruit->Touch()->Object()->IsActive()) << "it is still there to be found";
+  EXPECT_FALSE(game->IsClearing());
+
+  Play("tap FruitGame/Fruit1/Touch \n wait 0.2");
+  EXPECT_EQ(fruit->FruitState, HiddenFruit::State::ReadyForRecover);
+  EXPECT_TRUE(game->IsClearing()) << "the round goes on to its end";
+}
+
 TEST_F(SavannaTest, TheGeyserHoldsItsSoundWhileHeldAndLetsItGoWithinAFrameOrTwo) {
   PanToGraveyard();
   PanTo("Geyser", "1700,540 to 1300,540");
