@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/scene/type_list.h"
+
+/// The theme park's winter pack: the snowman, its sack and the present hunt.
+void AddLunavaleWinterTypes(TypeList& types);
