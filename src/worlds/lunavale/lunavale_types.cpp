@@ -1,5 +1,9 @@
 #include "worlds/lunavale/lunavale_types.h"
 
 #include "worlds/lunavale/park/park_types.h"
+#include "worlds/lunavale/winter/winter_types.h"
 
-void AddLunavaleTypes(TypeList& types) { AddParkTypes(types); }
+void AddLunavaleTypes(TypeList& types) {
+  AddParkTypes(types);
+  AddWinterTypes(types);
+}

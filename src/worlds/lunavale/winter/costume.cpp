@@ -13,10 +13,10 @@ namespace Vantel::Playset::Lunavale {
 
 namespace {
 
-constexpr SnowmanClothingType kAllTypes[] = {
-    SnowmanClothingType::Hat,      SnowmanClothingType::Glasses,   SnowmanClothingType::Neck,
-    SnowmanClothingType::Shirt,    SnowmanClothingType::LeftHand,  SnowmanClothingType::RightHand,
-    SnowmanClothingType::Accessory};
+constexpr SnowmanClothingType kAllTypes[] = {SnowmanClothingType::Hat,      SnowmanClothingType::Glasses,
+                                             SnowmanClothingType::Neck,     SnowmanClothingType::Shirt,
+                                             SnowmanClothingType::LeftHand, SnowmanClothingType::RightHand,
+                                             SnowmanClothingType::Accessory};
 
 bool IsElegantShirt(const CostumePiece& piece) {
   return piece.outfit == SnowmanOutfit::Elegant && piece.clothingType == SnowmanClothingType::Shirt;

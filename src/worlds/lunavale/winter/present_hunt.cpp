@@ -1,8 +1,8 @@
 #include "worlds/lunavale/winter/present_hunt.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "core/audio/audio_source_asset.h"
 #include "core/utils/core_extensions.h"
@@ -18,9 +18,9 @@ namespace {
 
 // An opening present is drawn on its own layer, by the camera inside it, over everything else.
 constexpr int kOpeningLayer = 8;
-constexpr float kStep = 0.5f;       // seconds, each of the first three steps of an opening
-constexpr float kRiseTime = 1;      // seconds
-constexpr float kRise = 4;          // units
+constexpr float kStep = 0.5f;   // seconds, each of the first three steps of an opening
+constexpr float kRiseTime = 1;  // seconds
+constexpr float kRise = 4;      // units
 constexpr float kShownScale = 0.7f;
 constexpr float kHiddenScale = 0.01f;
 constexpr float kSizeSpread = 0.2f;  // of a present's size, either way
@@ -215,7 +215,7 @@ std::vector<CostumePiece*> SnowmanHuntSpawner::OutfitPieces(SnowmanOutfit outfit
 }
 
 CostumePiece* SnowmanHuntSpawner::FindPieceOfType(SnowmanClothingType type,
-                                                   std::vector<CostumePiece*> availablePieces) {
+                                                  std::vector<CostumePiece*> availablePieces) {
   CoreExtensions::Shuffle(availablePieces);
   const auto found =
       std::ranges::find_if(availablePieces, [type](const CostumePiece* piece) { return piece->clothingType == type; });

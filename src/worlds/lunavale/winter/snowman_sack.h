@@ -62,8 +62,8 @@ class SnowmanEquipInteraction final : public Component {
   Ref<SceneObject> equipmentPivot;
   Shared<Template> tappableChildPfb;
   Shared<Template> collider;
-  std::vector<Vec3> piecePositions{
-      Vec3{7, 7, 0}, Vec3{0, 7, 0}, Vec3{-7, 7, 0}, Vec3{7, 0, 0}, Vec3{0, 0, 0}, Vec3{-7, 0, 0}};
+  std::vector<Vec3> piecePositions{Vec3{7, 7, 0}, Vec3{0, 7, 0}, Vec3{-7, 7, 0},
+                                   Vec3{7, 0, 0}, Vec3{0, 0, 0}, Vec3{-7, 0, 0}};
 
   Ref<SnowmanHuntSpawner> spawner;
   Ref<Quorrin::Inputs::IInputGestureService> gestures;

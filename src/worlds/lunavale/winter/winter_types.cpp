@@ -5,7 +5,7 @@
 #include "worlds/lunavale/winter/present_hunt.h"
 #include "worlds/lunavale/winter/snowman_sack.h"
 
-void AddLunavaleWinterTypes(TypeList& types) {
+void AddWinterTypes(TypeList& types) {
   using namespace Vantel::Playset::Lunavale;
   types.Add<GiftBox, GiftSpot, NutcrackerInteractable, PoofFX, SnowmanEquipInteraction, SnowmanHuntSpawner>();
 }

@@ -3,4 +3,4 @@
 #include "platform/scene/type_list.h"
 
 /// The theme park's winter pack: the snowman, its sack and the present hunt.
-void AddLunavaleWinterTypes(TypeList& types);
+void AddWinterTypes(TypeList& types);
