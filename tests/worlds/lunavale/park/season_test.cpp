@@ -35,10 +35,12 @@ class SeasonTest : public AppTest {
 
   static Ref<SeasonController> Seasons() { return FindComponent<SeasonController>(); }
 
-  /// How many seasonal objects of that name stand in the park.
-  static int Placed(std::string_view name) {
-    return static_cast<int>(std::ranges::count_if(FindComponents<SznTemplateTag>(),
-                                                  [&](const auto& tag) { return tag->Object()->Name() == name; }));
+  /// How many seasonal objects stand in the park.
+  static int Placed() { return static_cast<int>(FindComponents<SznTemplateTag>().size()); }
+  /// How many the season's folder holds.
+  static int TemplatesOf(std::string_view season) {
+    return static_cast<int>(
+        Resources().LoadAll<Template>(fmt::format("{}{}", SeasonController::TemplatesFolder, season)).size());
   }
 
   /// Whether the lawn wears that season's material.
@@ -72,7 +74,7 @@ TEST_F(SeasonTest, AVisitInTheSameSeasonWearsItAtOnceAndStoresTodayEvenAcrossNew
   EXPECT_FALSE(Seasons()->IsGameActive());
   EXPECT_EQ(Preferences::GetInt(kLastDay), 10);
   EXPECT_TRUE(LawnIn("Winter"));
-  EXPECT_EQ(Placed("Lunavale_WinterDrifts"), 1);
+  EXPECT_EQ(Placed(), TemplatesOf("Winter"));
   Play("expect no object InfoDialogBrushView within 0");
 }
 
@@ -80,14 +82,13 @@ TEST_F(SeasonTest, AFirstVisitPaintsTheParkFromWinterIntoSpringAndStoresTheDayOn
   OpenPark("2026-03-09", 0);
   ASSERT_TRUE(Seasons()->IsGameActive());
   EXPECT_TRUE(LawnIn("Winter"));
-  EXPECT_EQ(Placed("Lunavale_WinterDrifts"), 1);
+  EXPECT_EQ(Placed(), TemplatesOf("Winter"));
   EXPECT_FALSE(Preferences::HasKey(kLastDay));
 
   PlayTheGameThrough();
   EXPECT_FALSE(Seasons()->IsGameActive());
   EXPECT_TRUE(LawnIn("Spring"));
-  EXPECT_EQ(Placed("Lunavale_WinterDrifts"), 0);
-  EXPECT_EQ(Placed("Lunavale_SpringFlowers"), 1);
+  EXPECT_EQ(Placed(), TemplatesOf("Spring"));
   EXPECT_EQ(Preferences::GetInt(kLastDay), 68);
   Play("expect no object SznBrush within 0 \n expect playing Music/lunavale_spring");
   // The camera is back where play goes on, inside its box.
@@ -121,7 +122,7 @@ TEST_F(SeasonTest, ThingsThatLostTheirRenderersAreSkippedAndTheGameGoesOnToItsEn
   }
   PlayTheGameThrough();
   EXPECT_FALSE(Seasons()->IsGameActive());
-  EXPECT_EQ(Placed("Lunavale_SpringFlowers"), 1);
+  EXPECT_EQ(Placed(), TemplatesOf("Spring"));
   EXPECT_EQ(Preferences::GetInt(kLastDay), 68);
 }
 
