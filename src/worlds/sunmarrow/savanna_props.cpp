@@ -47,7 +47,9 @@ void ObutoController::OnStart() {
   slotInteractable->StickerRemoved().AddListener({this, &ObutoController::OnStickerRemoved});
   listening = true;
   slotCollider = slotInteractable->CollisionMesh();
-  if (userDrawing && slotCollider) Physics::IgnoreCollision(*userDrawing, *slotCollider);
+  // The slot and the painting at the guardian's feet never push each other.
+  const Ref<Collider> drawingCollider = userDrawing ? userDrawing->GetComponent<Collider>() : Ref<Collider>();
+  if (drawingCollider && slotCollider) Physics::IgnoreCollision(*drawingCollider, *slotCollider);
 }
 
 void ObutoController::OnDestroyed() {

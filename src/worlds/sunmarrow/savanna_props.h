@@ -3,6 +3,7 @@
 #include "core/audio/audio_source_asset.h"
 #include "playset/interactables/slot_interactable.h"
 #include "playset/interactables/tappable_interactable.h"
+#include "playset/interactables/user_drawings.h"
 
 inline namespace Engine {
 class Animator;
@@ -46,7 +47,7 @@ class ObutoController final : public Component, public IInteractable {
   Ref<Animator> obutoAnimator;
   Ref<ParticleSystem> obutoGodray, birds;
   Ref<SlotInteractable> slotInteractable;
-  Ref<Collider> userDrawing;
+  Ref<Interactables::UserDrawing> userDrawing;
   Vec3 stickerTiltOnLift{1, 1, 1};
   Ref<AudioSourceAsset> audioSourceAsset;
   Ref<Collider> slotCollider;
