@@ -253,7 +253,7 @@ TEST_F(SavannaTest, AFruitPokedFromTheSideSwingsIntoItsNeighbourAndBurstsIt) {
   const Ref<HangingFruit> second = FindObject("HangingFruits/Hanging2")->GetComponent<HangingFruit>();
   Play("tap HangingFruits/Hanging1/Touch@0.05,0.5 \n wait 0.6");
   EXPECT_EQ(second->Fruit()->FruitState, HiddenFruit::State::ExplodeInPlace);
-  EXPECT_EQ(Started("sunmarrow/fruit_explode"), 1);
+  EXPECT_GE(Started("sunmarrow/fruit_explode"), 1) << "a knock may pass on along the row";
   Play("wait 3.2");
   EXPECT_EQ(second->Fruit()->FruitState, HiddenFruit::State::Idle) << "it has grown back";
   EXPECT_TRUE(second->Fruit()->Touch()->Object()->IsActive());
