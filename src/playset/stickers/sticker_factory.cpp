@@ -14,6 +14,7 @@
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/scene/template.h"
 #include "platform/scene/transform.h"
+#include "platform/storage/files.h"
 #include "playset/interactables/interactable.h"
 #include "playset/stickers/playset_interaction.h"
 #include "playset/stickers/prop_controller.h"
@@ -55,6 +56,11 @@ Shared<Mesh> LoadMesh(const Data::StickerData& record) {
 
 /// The silhouette of the figure keeps what the child gave the page around it off the sticker's rim.
 Task LoadImageForSticker(Shared<Material> material, std::string imagePath, std::string silhouettePath) {
+  // A page that a prop grows into, such as the garden's, need not have been painted yet. Its sticker keeps its face,
+  // and a customisable one wears the page's preview there.
+  if (!Files::Exists(imagePath)) {
+    co_return Log::Info("StickerFactory::LoadImageForSticker - [{}] has not been painted yet", imagePath);
+  }
   const auto figure = Resources().LoadAsync<Texture>(std::move(silhouettePath));
   const Shared<Texture>& silhouette = co_await figure;
   // The book's tile of the sticker shows the same texture. Once it has been drawn, its pixels are on the graphics
