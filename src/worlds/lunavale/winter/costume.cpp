@@ -22,13 +22,18 @@ bool IsElegantShirt(const CostumePiece& piece) {
   return piece.outfit == SnowmanOutfit::Elegant && piece.clothingType == SnowmanClothingType::Shirt;
 }
 
+void SetLayerOfAll(const Ref<SceneObject>& object, int layer) {
+  object->SetLayer(layer);
+  for (const Ref<SceneObject>& child : object->Children()) SetLayerOfAll(child, layer);
+}
+
 /// An effect at the object's place, on its layer, played; none when its template is missing.
 Ref<SceneObject> PlayEffect(const Ref<SceneObject>& obj, const std::string& prefabPath) {
   if (!obj) return nullptr;
   const Shared<Template> effect = CostumePiece::LoadPrefab(prefabPath);
   if (!effect) return nullptr;
   const Ref<SceneObject> instance = Instantiate(effect, obj->GetTransform()->Position(), Quat(), obj);
-  instance->SetLayer(obj->Layer());
+  SetLayerOfAll(instance, obj->Layer());
   if (const auto particles = instance->GetComponent<ParticleSystem>()) particles->Play();
   return instance;
 }
