@@ -77,6 +77,24 @@ TEST_F(SavannaTest, TheGuardianLiftsAStickerTiltingItAndTakesNoneWhileItsArmsCom
   EXPECT_TRUE(Approximately(slot->LocalRotation(), Quat()));
 }
 
+TEST_F(SavannaTest, AStickerLeftWithTheGuardianIsLiftedAgainOnReturn) {
+  ASSERT_TRUE(BringSticker("960,200"));
+  Play(R"(drag Base_Sticker_Prefab to LiftSlot in 0.5 hold 0.2
+          wait 2
+          tap Back
+          expect scene SCN_MainMenu
+          until touchable playset_portal_sunmarrow/Portal
+            drag 1700,540 to 300,540 in 0.4 hold 0.2
+          end
+          tap playset_portal_sunmarrow/Portal
+          expect scene SCN_Sunmarrow
+          wait 3.2)");
+  const Ref<SceneObject> slot = FindObject("LiftSlot");
+  EXPECT_TRUE(slot->GetComponent<SlotInteractable>()->IsOccupied());
+  EXPECT_EQ(FindComponent<ObutoController>()->CurrentState(), ObutoController::State::Lift);
+  EXPECT_GT(slot->GetTransform()->Position().y, 7) << "the arms carry it up";
+}
+
 TEST_F(SavannaTest, EachRoundShowsTheWantedFruitOnTheBoardAndInTheSplashAndGrowsAsItGoes) {
   const auto game = FindComponent<FruitGameController>();
   const auto check = [&] {
