@@ -76,7 +76,7 @@ void RegisterFrames(MeasuredApp& app) {
     Register(fmt::format("Frame/{}", world.folder).c_str(), kFrames, [&app, &world](State& state) {
       app.GoHome();
       (app.*world.open)();
-      app.Play("expect count Base_Sticker_Prefab 30 \n press Base_Sticker_Prefab#25");
+      app.Play(fmt::format("expect count Base_Sticker_Prefab 30 \n press Base_Sticker_Prefab#{}", kHeldSticker));
       MeasureSwing(state, app, world.swingMiddle, world.swingReach);
     });
   }

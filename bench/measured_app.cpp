@@ -51,8 +51,9 @@ void MeasuredApp::FillPlayset(const std::string& playsetID, float back, float mi
       DataServiceExtensions::TrySaveUserImage(colours.Scaled(size), page->stickerID, kind);
     }
     data->UnlockSticker(page->stickerID);
-    const Vec3 place(middle - 8.1f + 1.8f * (placed % kInARow), 0,
-                     back - 1.5f * (placed / kInARow) - 0.1f * (placed % 3));
+    // Steps of 0.1 towards the camera, 0, 1 or 2 of them, with the held sticker on the nearest.
+    const int nearer = (placed % 3 - kHeldSticker % 3 + 5) % 3;
+    const Vec3 place(middle - 8.1f + 1.8f * (placed % kInARow), 0, back - 1.5f * (placed / kInARow) - 0.1f * nearer);
     save.stickers.push_back(std::make_shared<PlaysetSaveUnit>(StickerInstanceID{page->stickerID}, place));
     save.instanceDict[page->stickerID] = 1;
   }

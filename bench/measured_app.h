@@ -6,6 +6,9 @@
 
 #include "journey/player.h"
 
+/// The sticker of a full playset that its frame benchmark holds, by its place in the scene.
+inline constexpr int kHeldSticker = 25;
+
 /// The real app, offscreen at 1920 x 1080 on a stepped clock, past its tutorial.
 class MeasuredApp final {
  public:
@@ -20,6 +23,8 @@ class MeasuredApp final {
   /// Colours thirty different pages, and stands them in one view of the carnival.
   void FillCarnival();
   /// Stands the same thirty in one view of another playset, in rows from `back` towards the camera, around `middle`.
+  /// Within a row each sticker stands a little before or behind its neighbours, and `kHeldSticker` before both of its
+  /// own, so that no other sticker can hide it from the finger.
   void FillPlayset(const std::string& playsetID, float back, float middle = 0);
   /// The same on the racing place's track, and fetches its package.
   void FillRacingPlace();
