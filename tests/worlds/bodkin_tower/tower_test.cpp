@@ -225,14 +225,21 @@ TEST_F(BodkinTowerTest, TheBucketTiltsUpForAStickerAndBackFromWhereverItHasGot) 
 
 TEST_F(BodkinTowerTest, StickersLeftInTheSiteStartItAgainOnReturn) {
   PanToSite();
+  const float rest = Pose("BucketHinge")->LocalEuler().x;
   BringSticker("CabSlot");
+  BringSticker("BucketSlot");
   ASSERT_TRUE(FindObject("CabSlot")->GetComponent<DiggerTruck>()->IsRunning());
+  ASSERT_TRUE(FindObject("BucketSlot")->GetComponent<DefaultSlotInteractable>()->IsOccupied());
   Play("tap Back \n expect scene SCN_MainMenu");
   EXPECT_THAT(::Engine::Audio::PlayingClips(), testing::Not(testing::Contains(testing::HasSubstr("BodkinTower"))));
   Play("include enter_bodkin_tower.steps");
   EXPECT_TRUE(FindObject("CabSlot")->GetComponent<DefaultSlotInteractable>()->IsOccupied());
   EXPECT_TRUE(FindObject("CabSlot")->GetComponent<DiggerTruck>()->IsRunning());
   EXPECT_EQ(Playing("BodkinTower/truck_loop"), 1);
+  // The bucket lifts the sticker that it held again, from where it rests.
+  EXPECT_TRUE(FindObject("BucketSlot")->GetComponent<DefaultSlotInteractable>()->IsOccupied());
+  Pass(1);
+  EXPECT_NEAR(Pose("BucketHinge")->LocalEuler().x, rest + 30, 0.6f);
 }
 
 TEST_F(BodkinTowerTest, DustPuffsOnlyWhereAFingerLiftsFromTheBricksThemselves) {
