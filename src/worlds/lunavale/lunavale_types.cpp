@@ -1,6 +1,7 @@
 #include "worlds/lunavale/lunavale_types.h"
 
 #include "worlds/lunavale/gardens/gardens_types.h"
+#include "worlds/lunavale/halloween/halloween_types.h"
 #include "worlds/lunavale/park/park_types.h"
 #include "worlds/lunavale/winter/winter_types.h"
 
@@ -8,4 +9,5 @@ void AddLunavaleTypes(TypeList& types) {
   AddParkTypes(types);
   AddWinterTypes(types);
   AddLunavaleGardensTypes(types);
+  AddHalloweenTypes(types);
 }
