@@ -224,8 +224,7 @@ void CandyHuntController::ParkCandy(HalloweenCandy& candy) {
 
 void CandyHuntController::ActivateGame() {
   gameActive = true;
-  const int count = static_cast<int>(candyColors.size());
-  for (int i = 0; i < count; ++i) std::swap(candyColors[i], candyColors[Random().Range(i, count)]);
+  Shuffle(candyColors);
   NextGameStep();
   Log::Info("STARTING GAME");
   cauldron.ActivateGameAnim();
@@ -275,6 +274,11 @@ void CandyHuntController::LineUpCandies() {
                                  .SetLoops(TweenHandle::kForever, LoopKind::Incremental);
                            }
                          }});
+}
+
+void CandyHuntController::Shuffle(std::vector<std::string>& colors) {
+  const int count = static_cast<int>(colors.size());
+  for (int i = 0; i < count; ++i) std::swap(colors[i], colors[Random().Range(i, count)]);
 }
 
 std::string CandyHuntController::NextCauldronColor() const {

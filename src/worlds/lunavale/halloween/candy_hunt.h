@@ -86,6 +86,8 @@ class CandyHuntController final : public Component {
 
   static void Describe(Schema<CandyHuntController>& schema);
 
+  /// Shuffles in place from the front, on the app's random source, so that every order is as likely as any other.
+  static void Shuffle(std::vector<std::string>& colors);
   /// The colour asked for, or "none" past the last.
   std::string NextCauldronColor() const;
 
