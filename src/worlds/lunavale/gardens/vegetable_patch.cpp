@@ -78,6 +78,7 @@ const VegetablePatch::Form& VegetablePatch::GardenForm() const {
 }
 
 void VegetablePatch::OnCreated() {
+  hasPlanted = true;
   wateringCan->WaterHit().AddListener({this, &VegetablePatch::OnWatered});
   wateringCan->DragStarted().AddListener({this, &VegetablePatch::OnWateringCanSelected});
 
@@ -118,6 +119,7 @@ void VegetablePatch::OnCreated() {
 }
 
 void VegetablePatch::OnDestroyed() {
+  if (!hasPlanted) return;
   if (wateringCan) {
     wateringCan->WaterHit().RemoveListener({this, &VegetablePatch::OnWatered});
     wateringCan->DragStarted().RemoveListener({this, &VegetablePatch::OnWateringCanSelected});
@@ -293,12 +295,26 @@ void PackVegetablePatch::Describe(Schema<PackVegetablePatch>& schema) {
 }
 
 void PackVegetablePatch::OnCreated() {
+  if (PackIsThere()) return Plant();
+  Log::Info("The garden waits for its pack {}", GardenForm().package);
+  StartTask(PlantOnceThePackIsThere());
+}
+
+bool PackVegetablePatch::PackIsThere() const {
+  const auto assets = ServiceContainer::GetService<AssetBundles::IAssetManager>();
+  return assets && assets->IsAssetBundleAvailable(std::string(GardenForm().package));
+}
+
+Task PackVegetablePatch::PlantOnceThePackIsThere() {
+  co_await Until([this] { return PackIsThere(); });
+  Plant();
+}
+
+void PackVegetablePatch::Plant() {
   const Form& form = GardenForm();
   const std::string package(form.package);
   const auto assets = ServiceContainer::GetService<AssetBundles::IAssetManager>();
-  if (!assets || !assets->LoadAssetBundle(package)) {
-    Log::Warning("The garden's pack {} is not on the device", package);
-  } else {
+  if (assets->LoadAssetBundle(package)) {
     const auto load = [&](const std::vector<std::string>& names, std::vector<Shared<Template>>& into) {
       for (const std::string& name : names) {
         const std::string path = fmt::format("{}{}{}", form.pathPrefix, name, Template::kExtensions[0]);

@@ -88,12 +88,13 @@ class VegetablePatch : public Component {
   Ref<Transform> cameraPosition;
   Ref<VegetableCart> vegetableCart;
   VegetableCollection vegetableCollection;
+  bool hasPlanted = false;  // A garden that never planted stores nothing.
   std::vector<Ref<Vegetable>> planted;
   TaskHandle cameraMove;
 };
 
 /// A garden whose vegetables come from a seasonal pack. Its lists name the templates in the pack's folder of
-/// vegetables, which are loaded when it is made, before anything is planted.
+/// vegetables. It plants when it is made, or, on the visit that first fetches the pack, as soon as the pack is there.
 class PackVegetablePatch : public VegetablePatch {
  public:
   static void Describe(Schema<PackVegetablePatch>& schema);
@@ -102,6 +103,10 @@ class PackVegetablePatch : public VegetablePatch {
   void OnCreated() override;
 
  private:
+  bool PackIsThere() const;
+  Task PlantOnceThePackIsThere();
+  void Plant();
+
   std::vector<std::string> vegetableNames, rareVegetableNames, veryRareVegetableNames;
 };
 

@@ -249,5 +249,30 @@ TEST_F(GardensTest, TheCanIsCarriedWithinItsHeightsAndStopsPouringWhenLetGo) {
   EXPECT_LT(glm::distance(can->GetTransform()->Position(), home), 0.05f);
 }
 
+TEST_F(GardensTest, APackGardenPlantsOnceItsPackHasComeAndStoresNothingBefore) {
+  StartApp();
+  const auto winter = [] {
+    return Instantiate(Resources().Require<Template>(
+        "Embedded/IPs/lunavale/Pack1/Playsets/lunavale/Prefabs/Seasonal/Winter/Lunavale_WinterGarden"));
+  };
+  const Ref<SceneObject> early = winter();
+  EXPECT_TRUE(WasLogged("The garden waits for its pack playset_lunavale_winter_wonderland"));
+  Destroy(early);
+  Frames();
+  EXPECT_FALSE(Preferences::HasKey("Vantel.Playset.Lunavale.VegPatch_winter_wonderland"));
+
+  const auto garden = winter()->GetComponent<WWVegetablePatch>();
+  ASSERT_TRUE(PassUntil([&] { return garden->Vegetables().size() == 5 && garden->Vegetables()[4]; }));
+  for (const VegetableInfo& info : garden->Collection().vegetableInfos) {
+    EXPECT_THAT(info.prefabPath, testing::StartsWith("Assets/Vantel_Main/Resources/IPs/lunavale_winter_wonderland/"));
+  }
+  // Made again once the pack is there, it plants at once, from what it stored.
+  Destroy(garden->Object());
+  Frames();
+  const auto again = winter()->GetComponent<WWVegetablePatch>();
+  EXPECT_EQ(again->Collection().ToJson(), Preferences::GetString("Vantel.Playset.Lunavale.VegPatch_winter_wonderland"));
+  EXPECT_EQ(FindComponents<Vegetable>().size(), 5u);
+}
+
 }  // namespace
 }  // namespace Vantel::Playset::Lunavale
