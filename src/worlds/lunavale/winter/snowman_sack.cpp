@@ -115,9 +115,11 @@ Task SnowmanEquipInteraction::OpenBag() {
 
 void SnowmanEquipInteraction::MovePieceToSelectionPos(CostumePiece* piece, int posIdx, bool createRect) {
   if (posIdx < 0 || posIdx >= static_cast<int>(piecePositions.size())) return;
+  // A piece is copied as worn. One that is still worn, as a scarf put back on under the elegant shirt is, stays on.
+  const bool worn = piece->obj->IsActive();
   piece->obj->SetActive(true);
   const Ref<SceneObject> preview = Instantiate(Original(piece->obj), equipmentPivot);
-  piece->obj->SetActive(false);
+  piece->obj->SetActive(worn);
 
   const Ref<Transform> shown = preview->GetTransform();
   shown->SetPosition(bag->GetTransform()->Position());

@@ -178,6 +178,32 @@ TEST_F(WinterPackTest, ASackOfEightShowsSixAndTakesPressesOnlyOnceAllAreOut) {
   EXPECT_EQ(FindObject("Sack")->Layer(), 0);
 }
 
+TEST_F(WinterPackTest, AScarfThatTheElegantShirtTookOffGoesBackOnFromTheDisplayAndStaysShownThere) {
+  FetchPackage();
+  MakeWinter({{"Scarf", "Elf", "Neck"}, {"Tux", "Elegant", "Shirt"}, {"Apron", "Chef", "Shirt"}}, 0, 0);
+  Snowman& snowman = sack->TheSnowman();
+  auto& scarf = PieceNamed("Scarf");
+  for (const char* name : {"Scarf", "Tux", "Apron"}) snowman.EquipPiece(PieceNamed(name));
+  ASSERT_THAT(snowman.UnequippedPieces, testing::ElementsAre(&PieceNamed("Tux")));
+
+  sack->OnTapped();
+  Pass(1);
+  PressOnDisplay(FindObject("Display")->Child(0));
+  Pass(0.5);
+  // The shirt went on, and the scarf and the apron came out at its place, the scarf first.
+  EXPECT_EQ(snowman.Worn(SnowmanClothingType::Shirt), &PieceNamed("Tux"));
+  EXPECT_FALSE(scarf.obj->IsActive());
+  const Ref<SceneObject> shownScarf = FindObject("Display")->FindChild("Scarf");
+  ASSERT_TRUE(shownScarf);
+
+  PressOnDisplay(shownScarf);
+  Pass(0.5);
+  EXPECT_TRUE(scarf.equipped);
+  EXPECT_TRUE(scarf.obj->IsActive());
+  EXPECT_TRUE(FindObject("Display")->FindChild("Scarf"));
+  EXPECT_THAT(snowman.UnequippedPieces, testing::ElementsAre(&PieceNamed("Apron")));
+}
+
 TEST_F(WinterPackTest, WithoutTheWinterPackageAPieceGoesOnWithoutItsPuff) {
   MakeWinter(ManyPieces(1), 1, 0);
   hunt->pieces.front().giftBox->OnTapped();
