@@ -173,8 +173,10 @@ void BedroomMirror::OnStickerEnter(Ref<StickerController> sticker) {
   }
   if (sparkleSystem) sparkleSystem->Play();
   if (audioAsset) {
+    // The chime rings on an instance of its own, which stopping the source alone would leave ringing on.
     audioAsset->Stop();
-    audioAsset->Play(AudioId);
+    audioAsset->Stop(chime);
+    chime = audioAsset->Play(AudioId);
   }
 }
 

@@ -107,6 +107,7 @@ class BedroomMirror final : public Component {
   Ref<TriggerableInteractable> trigger;
   Ref<ParticleSystem> sparkleSystem;
   Ref<AudioSourceAsset> audioAsset;
+  std::string chime;  // the instance of the chime now ringing
   std::vector<Ref<StickerController>> watched;
 };
 

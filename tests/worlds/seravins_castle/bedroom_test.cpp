@@ -134,6 +134,28 @@ TEST_F(BedroomTest, TheLampIgnoresTapsWhileItGlowsAndReturnsToWhite) {
   EXPECT_EQ(taps, 2);
 }
 
+// The chime once played on an instance of its own while only the source was stopped, so that chimes piled up.
+TEST_F(BedroomTest, EachStickerWalkingBeforeTheMirrorSparklesAndCutsOffTheChimeBeforeIt) {
+  Make(R"({"name": "Mirror", "AudioSourceAsset": {"Assets": {"magic_mirror": "bell"}},
+    "BedroomMirror": {"trigger": "Volume", "sparkleSystem": "Sparkles"},
+    "children": [{"name": "Volume", "BoxCollider": {"isTrigger": true}, "MirrorVolume": {}},
+      {"name": "Sparkles", "ParticleSystem": {"autoPlay": false, "loop": false, "duration": 0.5, "rate": 20}}]})");
+  Frames(2);
+  const Ref<MirrorVolume> volume = FindComponent<MirrorVolume>();
+  const auto ringing = [] {
+    return std::ranges::count_if(Engine::Audio::PlayingClips(),
+                                 [](const auto& path) { return path.ends_with("bell"); });
+  };
+  for (int walk = 1; walk <= 3; ++walk) {
+    volume->onStickerTriggerBegin.Trigger(nullptr);
+    EXPECT_TRUE(FindObject("Sparkles")->GetComponent<ParticleSystem>()->IsPlaying());
+    EXPECT_EQ(Started("bell"), static_cast<size_t>(walk));
+    EXPECT_EQ(ringing(), 1);
+    Frames(3);
+    volume->onStickerTriggerEnd.Trigger(nullptr);
+  }
+}
+
 TEST_F(BedroomTest, ATallerStickerSquashesThePillowMoreBetweenTheBounds) {
   Make(R"({"name": "Pillow", "Pillow": {"sharedProperties": {"type": "PillowSharedProperties",
       "sizeSquashRatio": [[0, 0], [1, 1]], "squashAnimation": [[0, 0], [1, 1]], "sizeLowerBound": 1,
