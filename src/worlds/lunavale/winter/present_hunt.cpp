@@ -16,7 +16,7 @@ namespace Vantel::Playset::Lunavale {
 
 namespace {
 
-// An opening present is drawn on its own layer, by the camera inside it, over everything else.
+// An opening present is drawn on its own layer, "OpeningPresent", by the camera inside it and over everything else.
 constexpr int kOpeningLayer = 8;
 constexpr float kStep = 0.5f;   // seconds, each of the first three steps of an opening
 constexpr float kRiseTime = 1;  // seconds
