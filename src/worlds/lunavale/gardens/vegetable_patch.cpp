@@ -15,6 +15,7 @@
 #include "platform/scene/transform.h"
 #include "platform/storage/preferences.h"
 #include "playset/interactables/user_drawings.h"
+#include "playset/scene/camera_bounds.h"
 #include "playset/scene/camera_controller.h"
 #include "playset/stickers/sticker_controller.h"
 #include "playset/stickers/sticker_factory.h"
@@ -176,7 +177,9 @@ void VegetablePatch::SpawnVegetable(int index) {
   const Ref<Vegetable> vegetable = prefab ? PlaceVegetable(prefab, index) : nullptr;
   if (!vegetable) return Log::Warning("The garden has no vegetable to plant at {}", index);
   if (GardenForm().logSpawns) {
-    Log::Info("Spawning vegetable {} at {}: {}", prefab->Name(), index, vegetable->Object()->Name());
+    const Vec3 place = vegetablePositions[index]->Position();
+    Log::Info("Spawning vegetable {} at ({}, {}, {}): {}", prefab->Name(), place.x, place.y, place.z,
+              vegetable->Object()->Name());
   }
   Listen(index, vegetable);
   vegetableCollection.vegetableInfos[index] = {fmt::format("{}{}", GardenForm().pathPrefix, prefab->Name()), -1};
@@ -215,13 +218,19 @@ void VegetablePatch::OnWateringCanSelected() {
   cameraMove = StartTask(MoveToCameraPosition(camera));
 }
 
+// On a screen too wide for the spot, the camera stops where its box lets it, so that it does not jump there once the
+// child lets go.
 Task VegetablePatch::MoveToCameraPosition(Ref<CameraController> camera) {
   const Vec3 from = camera->GetTransform()->Position();
+  Vec3 to = cameraPosition->Position();
+  if (const Ref<CameraBounds> box = camera->bounds) {
+    to = box->LocalToWorldMatrix() * Vec4(box->GetClosestInternalPosition(box->WorldToLocalMatrix() * Vec4(to, 1)), 1);
+  }
   for (float elapsed = 0; elapsed < kCameraMove; elapsed += Time::Delta()) {
-    camera->GetTransform()->SetPosition(Slerp(from, cameraPosition->Position(), elapsed / kCameraMove));
+    camera->GetTransform()->SetPosition(Slerp(from, to, elapsed / kCameraMove));
     co_await NextFrame();
   }
-  camera->GetTransform()->SetPosition(cameraPosition->Position());
+  camera->GetTransform()->SetPosition(to);
 }
 
 void VegetablePatch::OnVegetableFullyGrown(int index, const Ref<Vegetable>& vegetable) {
