@@ -10,6 +10,7 @@
 #include "playset/interactables/tappable_interactable.h"
 #include "playset/interactables/triggerable_effects.h"
 #include "playset/scene/playset_controller.h"
+#include "playset/stickers/sticker_factory.h"
 
 namespace Vantel::Playset {
 namespace {
@@ -51,7 +52,11 @@ bool AddonRoom::IsAddonAvailable() const { return Assets()->IsAssetBundleAvailab
 bool AddonRoom::IsDownloading() const { return Assets()->IsAssetBundleDownloadActiveOrPending(bundleId); }
 float AddonRoom::DownloadProgress() const { return Assets()->GetDownloadProgress(bundleId); }
 
+std::string AddonRoom::RoomName() const { return std::filesystem::path(prefabPath).stem().string(); }
+
 void AddonRoom::OnCreated() {
+  // The stickers in its seats wait in the save while it is closed.
+  StickerFactory::AddSeparateRoom(RoomName());
   unlockTrigger->Tapped().AddListener({this, &AddonRoom::OnTriggered});
   focusTrigger->Tapped().AddListener({this, &AddonRoom::OnFocus});
 }

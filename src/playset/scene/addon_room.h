@@ -69,6 +69,9 @@ class AddonRoom : public Component {
   void OnDownloadFailed();
   Task ShowProgress();
 
+  /// The name of the room's root, with which the ids of its slots end.
+  std::string RoomName() const;
+
   // Opening and closing: addon_room_focus.cpp.
   void OnFocus();
   bool OpenActivity();

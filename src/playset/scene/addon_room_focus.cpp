@@ -5,6 +5,7 @@
 #include "platform/graphics/renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/transform.h"
+#include "playset/interactables/interactable.h"
 #include "playset/interactables/tappable_interactable.h"
 #include "playset/interactables/triggerable_effects.h"
 #include "playset/scene/addon_room.h"
@@ -44,6 +45,9 @@ bool AddonRoom::OpenActivity() {
       ServiceContainer::GetService<AssetBundles::IAssetManager>()->GetResource<Template>(bundleId, prefabPath);
   if (!room) return false;
   activity = Instantiate(room);
+  if (const auto playset = FindComponent<PlaysetControllerBase>()) {
+    playset->PutBackSeatedStickers(activity->GetComponentsInChildren<ISlotInteractable>());
+  }
   StartTask(FadeFront(false));
   StartTask(ScaleFocusTrigger(1, kOpenTriggerScale));
   if (openFX) openFX->Trigger();

@@ -120,6 +120,14 @@ PlaysetControllerBase::Stickers PlaysetControllerBase::RestoreStickers(
   return stickers;
 }
 
+void PlaysetControllerBase::PutBackSeatedStickers(const std::vector<Ref<ISlotInteractable>>& slots) {
+  SlotPairs pairs;
+  for (const Ref<ISlotInteractable>& slot : slots) pairs.emplace_back(slot, slot.As<Component>()->Object());
+  for (const Ref<SceneObject>& object : StickerFactory::PutBackSeatedStickers(pairs)) {
+    AllowRemoval(object->GetComponent<StickerController>());
+  }
+}
+
 void PlaysetControllerBase::GiveBookToCamera() const {
   if (const auto camera = FindComponent<CameraController>()) camera->stickerSelectMenu = stickerSelectMenu;
 }

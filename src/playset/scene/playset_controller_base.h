@@ -29,6 +29,9 @@ class PlaysetControllerBase : public Component {
   static void Describe(Schema<PlaysetControllerBase>& schema);
   ~PlaysetControllerBase() override;
 
+  /// For a room built after the save was restored: seats in its slots the stickers saved there.
+  void PutBackSeatedStickers(const std::vector<Ref<ISlotInteractable>>& slots);
+
  protected:
   using Stickers = std::vector<Ref<StickerController>>;
 

@@ -1,5 +1,7 @@
 #include "playset/stickers/sticker_factory.h"
 
+#include <set>
+
 #include "content/data/data_service_interface.h"
 #include "content/data/sticker_face.h"
 #include "content/data/user_images.h"
@@ -139,6 +141,16 @@ Data::SaveUnits StackOf(const Unit& base, const Data::SaveUnits& all) {
   return stack;
 }
 
+std::set<std::string>& SeparateRooms() {
+  static std::set<std::string> rooms;
+  return rooms;
+}
+
+bool SeatedInSeparateRoom(const Data::PlaysetSaveUnit& unit) {
+  const size_t mark = unit.slotID.rfind('>');
+  return mark != std::string::npos && SeparateRooms().contains(unit.slotID.substr(mark + 1));
+}
+
 void PutIntoSavedSlot(StickerController& sticker, const SlotPairs& slots) {
   const std::string& id = sticker.SaveData()->slotID;
   if (id.empty()) return;
@@ -178,8 +190,9 @@ std::vector<Ref<SceneObject>> StickerFactory::CreateStickers(const Data::SaveUni
   const Ref<PlaysetSaveManager> saves = PlaysetSaveManager::Instance();
   std::vector<Ref<SceneObject>> built;
   Data::SaveUnits adrift = saveUnits;
+  std::erase_if(adrift, [](const Unit& unit) { return SeatedInSeparateRoom(*unit); });
   for (const Unit& base : saveUnits) {
-    if (base->parentInstanceID) continue;
+    if (base->parentInstanceID || SeatedInSeparateRoom(*base)) continue;
     for (const Unit& unit : StackOf(base, saveUnits)) {
       if (std::erase(adrift, unit) == 0) continue;
       if (unit->parentInstanceID && !saves->GetSceneObject(*unit->parentInstanceID)) continue;
@@ -190,6 +203,23 @@ std::vector<Ref<SceneObject>> StickerFactory::CreateStickers(const Data::SaveUni
     }
   }
   for (const Unit& unit : adrift) saves->RemoveStickerFromCurrent(unit);
+  return built;
+}
+
+void StickerFactory::AddSeparateRoom(const std::string& rootName) { SeparateRooms().insert(rootName); }
+
+std::vector<Ref<SceneObject>> StickerFactory::PutBackSeatedStickers(const SlotPairs& slots) {
+  const Ref<PlaysetSaveManager> saves = PlaysetSaveManager::Instance();
+  std::vector<Ref<SceneObject>> built;
+  for (const Unit& unit : saves->CurrentUnits()) {
+    const auto slot =
+        std::ranges::find_if(slots, [&](const auto& pair) { return pair.first->GetSlotID() == unit->slotID; });
+    if (unit->slotID.empty() || slot == slots.end() || saves->GetSceneObject(unit->instanceID)) continue;
+    if (const Ref<SceneObject> sticker = CreateSticker(unit)) {
+      sticker->GetComponent<StickerController>()->InteractableController().LoadInInteractable(slot->second);
+      built.push_back(sticker);
+    }
+  }
   return built;
 }
 

@@ -26,8 +26,15 @@ class StickerFactory final {
   static Ref<SceneObject> CreateSticker(const std::shared_ptr<Data::PlaysetSaveUnit>& saveUnit);
 
   /// Restores a whole save, with its stacks and slots, in whatever order it lists them. A unit that cannot be built
-  /// stays in the save, as do the props on it; only one whose parent is not in the save is dropped.
+  /// stays in the save, as do the props on it; only one whose parent is not in the save is dropped. A unit seated in a
+  /// separate room waits in the save, without a figure.
   static std::vector<Ref<SceneObject>> CreateStickers(const Data::SaveUnits& saveUnits, const SlotPairs& slots);
+
+  /// A room that is built only while it is open: its root's name ends the ids of its slots. A restore leaves the
+  /// stickers saved in its seats to the room.
+  static void AddSeparateRoom(const std::string& rootName);
+  /// Builds the stickers of the open save whose slots are among these and that have no figure, each in its slot.
+  static std::vector<Ref<SceneObject>> PutBackSeatedStickers(const SlotPairs& slots);
 
   /// Takes it out of the scene and the save, with the props on it.
   static void RemoveSticker(const std::string& stickerID, const Ref<SceneObject>& obj);

@@ -125,4 +125,29 @@ TEST_P(AddonRoomTest, OnlyTheSharedSceneReopensItAfterColouring) {
   EXPECT_FALSE(FindObject("Workbench"));
 }
 
+TEST_P(AddonRoomTest, ItsSeatedStickersWaitInTheSaveWhileItIsClosed) {
+  Enter(GetParam());
+  Play("tap Lock\n tap Door\n wait 1.2");
+  BringSticker("Workbench/Stool");
+  const auto seated = [] {
+    const auto stickers = Stickers();
+    return stickers.size() == 1 && stickers[0]->InteractableController().IsInInteractable();
+  };
+  ASSERT_TRUE(seated());
+
+  for (int visit = 0; visit < 2; ++visit) {
+    Play("wait 1\n tap Door\n wait 2");
+    EXPECT_TRUE(Stickers().empty()) << "it left with its room";
+    Play("tap Door\n wait 1.2");
+    EXPECT_TRUE(seated()) << "on visit " << visit;
+    Play("pause on\n pause off");
+    Enter(GetParam());
+    EXPECT_TRUE(Stickers().empty()) << "nowhere outside its closed room";
+    ASSERT_EQ(SavedStickers().size(), 1u);
+    EXPECT_EQ(SavedStickers()[0]->slotID, "Stool>Workbench");
+    Play("tap Door\n wait 1.2");
+    EXPECT_TRUE(seated()) << "after the scene began again, on visit " << visit;
+  }
+}
+
 }  // namespace
