@@ -241,5 +241,37 @@ TEST_F(CandyHuntTest, TheClockShowsItsSpiderForSixSecondsWithAScreenBeforeTheCam
   EXPECT_EQ(clock->ShowsRunning(), 0);
 }
 
+/// The fall park on the widest screen, where the camera reaches least far to the sides.
+class FallParkTest : public AppTest {
+ protected:
+  FallParkTest() { options.windowSize = {2400, 1080}; }
+
+  void SetUp() override {
+    AppTest::SetUp();
+    Play(R"(include past_tutorial.steps
+            clock "2026-10-20 17:30:00"
+            pref Vantel.Playset.Lunavale.LastDayPlayed 290
+            start SCN_MainMenu
+            include open_lunavale.steps)");
+  }
+};
+
+TEST_F(FallParkTest, ACandyCanBeFoundInEveryHidingPlace) {
+  const auto hunt = FindComponent<CandyHuntController>();
+  const Ref<Transform> candy = hunt->GetCandies().front().transform();
+  for (const Ref<Transform>& place : hunt->SpawnPositions()) {
+    SCOPED_TRACE(place->Object()->Name());
+    candy->SetPosition(place->Position());
+    Play(fmt::format(R"(repeat 5
+                          drag 300,540 to 1700,540 in 0.3 hold 0.2
+                        end
+                        until touchable {} within 30
+                          drag 1400,540 to 600,540 in 0.4 hold 0.2
+                          wait 0.6
+                        end)",
+                     candy->Object()->Name()));
+  }
+}
+
 }  // namespace
 }  // namespace Vantel::Playset::Lunavale
