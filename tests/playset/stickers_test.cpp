@@ -125,6 +125,23 @@ TEST_F(StickersTest, LetGoOnAWallItFallsAndSavesWhereItLands) {
   Play("tap Fox \n expect sound sticker_tap within 0");
 }
 
+TEST_F(StickersTest, OneLetGoOverAnotherStandsInFrontOfItAndOneApartKeepsItsPlace) {
+  // At one depth the outline of the one behind would show through the face of the other, in stripes.
+  const auto fox = Place(kFox, "Fox", {0, 0, 0});
+  const auto second = Place(kFox, "Second", {4, 0, 0});
+  const auto depth = [](const Ref<StickerController>& sticker) { return sticker->GetTransform()->Position().z; };
+  Play(fmt::format("drag Second to {} \n wait 0.5", Under({0.3f, 0, 0})));
+  EXPECT_LT(depth(second), depth(fox) - 0.09f);
+  EXPECT_FLOAT_EQ(second->SaveData()->position->z, depth(second));
+
+  Play(fmt::format("drag Fox to {} \n wait 0.5", Under({-0.3f, 0, depth(second)})));
+  EXPECT_LT(depth(fox), depth(second) - 0.09f);
+  EXPECT_GT(depth(fox), depth(second) - 0.25f);
+
+  Play(fmt::format("drag Second to {} \n wait 0.5", Under({5, 0, depth(fox)})));
+  EXPECT_NEAR(depth(second), depth(fox), 0.05f);
+}
+
 TEST_F(StickersTest, OnlyTwoQuickTapsThrowItAway) {
   const auto fox = Place(kFox, "Fox", {0, 0, 0});
   Play("tap Fox \n wait 0.5 \n tap Fox \n wait 0.5 \n drag Fox to 1100,400 in 0.1 \n tap Fox \n wait 0.5");

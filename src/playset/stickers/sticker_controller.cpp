@@ -29,6 +29,7 @@ void StickerController::InitControllers() {
 
 float StickerController::GetWidth() const { return meshCollider->WorldBounds().Size().x; }
 float StickerController::GetHeight() const { return meshCollider->WorldBounds().Size().y; }
+Bounds StickerController::WorldBounds() const { return meshCollider->WorldBounds(); }
 
 bool StickerController::IsCollidingWithLayer(LayerMask layerMask) const {
   const Bounds box = meshCollider->WorldBounds();

@@ -33,6 +33,7 @@ class StickerController : public Component,
   // In world units.
   float GetWidth() const;
   float GetHeight() const;
+  Bounds WorldBounds() const;
   /// Whether the box around it overlaps a collider of those layers.
   bool IsCollidingWithLayer(LayerMask layerMask) const;
   bool MeshColliderEnabled() const;

@@ -108,6 +108,7 @@ void StickerTouchController::MoveTo(const Vec3& position) {
 void StickerTouchController::DragEndTouch() {
   StickerTransformController& pose = sticker.TransformController();
   if (!pose.CurrentGroundPositionIsValid()) return pose.DropToNearestValidPosition();
+  pose.StandInFrontOfOverlapping();
   PlaySystemSFX(SystemSFX::Sticker_Place);
   pose.WobbleSubtle();
   sticker.SavePlacement();

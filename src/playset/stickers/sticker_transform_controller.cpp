@@ -4,6 +4,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/math/random.h"
 #include "platform/physics/physics.h"
+#include "platform/scene/scenes.h"
 #include "platform/scene/transform.h"
 #include "playset/stickers/playset_interaction.h"
 #include "playset/stickers/sticker_controller.h"
@@ -18,7 +19,8 @@ constexpr LayerMask kObstacles = Masks::COLLIDES_WITH_STICKER | Masks::COLLIDES_
 constexpr float kRayLength = 100;
 constexpr float kHighestAboveGround = 0.05f;
 constexpr float kDropSpeed = 12;
-constexpr float kDepthJitter = 0.005f;  // so that stickers that land on one point do not flicker
+// Between stickers that overlap: more than the lift that brings an outline through the face of its own solid.
+constexpr float kDepthGap = 0.1f;
 
 /// How far an effect moves the edges of a small and of a large sticker, in world units.
 struct Amplitude {
@@ -147,8 +149,7 @@ void StickerTransformController::DropToNearestValidPosition() {
 
 void StickerTransformController::LerpToPosition(const Vec3& newPos, float speed) {
   const Vec3 from = transform.Position();
-  const Vec3 to = newPos + kForward * Random().Range(-kDepthJitter, kDepthJitter);
-  slide = {from, to, speed > 0 ? glm::distance(from, to) / speed : 0};
+  slide = {from, newPos, speed > 0 ? glm::distance(from, newPos) / speed : 0};
 }
 
 void StickerTransformController::UpdateLerping() {
@@ -161,9 +162,40 @@ void StickerTransformController::UpdateLerping() {
   slide.reset();
   UpdateTransform();
   CheckAndSetLastValidGroundPosition(PLACEMENT_MESH);
+  StandInFrontOfOverlapping();
   WobbleSubtle();
   sticker.SavePlacement();
   PlaySystemSFX(SystemSFX::Sticker_Land);
+}
+
+void StickerTransformController::StandInFrontOfOverlapping() {
+  if (parent || !currentGroundPositionIsValid) return;
+  const Bounds own = sticker.WorldBounds();
+  const auto covers = [&own](const Bounds& other) {
+    return own.min.x < other.max.x && other.min.x < own.max.x && own.min.y < other.max.y && other.min.y < own.max.y;
+  };
+  std::vector<float> depths;
+  for (const Ref<StickerController>& other : FindComponents<StickerController>()) {
+    if (other.Get() == &sticker || other->TransformController().parent) continue;
+    if (covers(other->WorldBounds())) depths.push_back(other->GetTransform()->Position().z);
+  }
+  // The camera looks along z. Nearer the farthest first, so that it passes a pile in one sweep.
+  std::ranges::sort(depths, std::greater());
+  const Vec3 before = transform.Position();
+  float depth = before.z;
+  for (const float theirs : depths) {
+    if (std::abs(theirs - depth) < kDepthGap) depth = theirs - kDepthGap;
+  }
+  if (depth == before.z) return;
+
+  SetPosition(basePosition + kForward * (depth - before.z));
+  UpdateTransform();
+  CheckAndSetLastValidGroundPosition(PLACEMENT_MESH);
+  if (currentGroundPositionIsValid) return;
+  // At the front edge of the ground it stays where it was put.
+  SetPosition(basePosition - kForward * (transform.Position().z - before.z));
+  UpdateTransform();
+  CheckAndSetLastValidGroundPosition(PLACEMENT_MESH);
 }
 
 void StickerTransformController::UpdateBreathing() {

@@ -49,6 +49,9 @@ class StickerTransformController final : public Tracked {
   void DropToNearestValidPosition();
   /// The speed is in units a second. It lands with a wobble, and saves its place.
   void LerpToPosition(const Vec3& newPos, float speed);
+  /// Steps it nearer the camera than every sticker on the ground that it covers at almost its own depth, so that the
+  /// one put down last is drawn whole over the others, without their outlines showing through it.
+  void StandInFrontOfOverlapping();
   bool Lerping() const { return slide.has_value(); }
 
   bool Breathing = true;
