@@ -12,6 +12,7 @@
 #include "platform/scene/schema.h"
 #include "platform/scene/transform.h"
 #include "playset/interactables/triggerable_motions.h"
+#include "playset/scene/camera_controller.h"
 #include "worlds/lunavale/winter/present_hunt.h"
 
 namespace Vantel::Playset::Lunavale {
@@ -84,6 +85,8 @@ void SnowmanEquipInteraction::OnTapped() {
 }
 
 Task SnowmanEquipInteraction::OpenBag() {
+  // The display covers the park, so a finger on it must not pan the park either.
+  if (const auto camera = ServiceContainer::GetService<CameraController>()) camera->PauseTouchMovement();
   Play("open_sack");
   snoCam->Object()->SetActive(true);
   SetLayerOfAll(bag, snoCam->Object()->Layer());
@@ -205,6 +208,7 @@ Task SnowmanEquipInteraction::CloseBag() {
   tappableRects.clear();
   SetLayerOfAll(bag, 0);
   if (mainCamCollider) Destroy(mainCamCollider);
+  if (const auto camera = ServiceContainer::GetService<CameraController>()) camera->ResumeTouchMoevement();
 }
 
 }  // namespace Vantel::Playset::Lunavale
