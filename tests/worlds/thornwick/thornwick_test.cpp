@@ -3,6 +3,7 @@
 #include "core/messaging/messaging_manager.h"
 #include "journey/app_test.h"
 #include "platform/audio/audio.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/material.h"
 #include "platform/graphics/renderer.h"
 #include "platform/scene/transform.h"
@@ -225,6 +226,61 @@ TEST_F(ForestTest, AStickerPutDownAtTheFootOfTheRiversLedgeStandsInFrontOfIt) {
   const auto sticker = FindComponent<StickerController>();
   ASSERT_TRUE(sticker);
   EXPECT_LT(sticker->GetTransform()->Position().z, FindObject("RiverLedge")->GetTransform()->Position().z);
+}
+
+TEST_F(ForestTest, TheLeafCircleFloatsItsStickerAndItsMoundsGrowBackFromWhereverTheyHaveSunkTo) {
+  Play(R"(until touchable Tree4
+            drag 1700,540 to 500,540 in 0.4 hold 0.2
+          end
+          drag 400,540 to 1300,540 in 0.4 hold 0.2
+          tap OpenBook
+          wait 0.5
+          tap Tabs/thornwick
+          wait 0.5
+          drag *owl_01 to 126,600 to LeafSlot in 0.3 hold 0.2
+          expect sound Thornwick/magic within 1
+          tap CloseBook
+          expect playing Thornwick/wind_loop within 0)");
+  const auto circle = FindComponent<LeafMounds>();
+  ASSERT_TRUE(circle->HoldsSticker());
+  const LeafMounds::LeafMound& mound = circle->Mounds().front();
+  const auto height = [&mound] { return mound.Mound->LocalScale().y; };
+  EXPECT_LT(height(), mound.OriginalYScale);
+  const float sunk = height();
+
+  Play("drag LeafSlot to 1000,500 to 600,200 in 0.3 hold 0.2 \n expect no playing Thornwick/wind_loop within 0.2");
+  EXPECT_FALSE(circle->HoldsSticker());
+  const float growing = height();
+  EXPECT_GT(growing, sunk * 0.7f);
+  Pass(0.5);
+  EXPECT_GT(height(), growing);
+  Pass(3);
+  EXPECT_FLOAT_EQ(height(), mound.OriginalYScale);
+}
+
+TEST_F(ForestTest, AFingerOnTheLeafPatchPilesLeavesWhereItTouchesAndTheRightButtonClearsThem) {
+  Play(R"(until touchable Tree4
+            drag 1700,540 to 500,540 in 0.4 hold 0.2
+          end)");
+  const auto piles = FindComponent<LeafPiles>();
+  const Ref<Transform> patch = piles->GetTransform();
+  // The pattern lays piles where it is light only, and never on the border.
+  EXPECT_TRUE(piles->IsLeafy(4, 4));
+  EXPECT_FALSE(piles->IsLeafy(1, 1));
+  EXPECT_FALSE(piles->IsLeafy(0, 4));
+
+  piles->SphereCarve(patch->TransformPoint({3.5f, 0, 1.4f}), 100, false);
+  const Vec3 screen = Camera::Main()->WorldToScreen(patch->TransformPoint({0.3f * 12, 0, 0.3f * 5}));
+  const std::string point = fmt::format("{},{}", screen.x, screen.y);
+  Play(fmt::format("press {} \n wait 0.1 \n lift \n wait 0.1", point));
+  EXPECT_TRUE(piles->IsLeafy(12, 5));
+  EXPECT_TRUE(piles->IsLeafy(13, 5));
+  EXPECT_FALSE(piles->IsLeafy(15, 5));
+  EXPECT_GT(piles->HeightAt(12, 5), 0);
+
+  Play(fmt::format("mouse to {} \n mouse down Right \n wait 0.1 \n mouse up Right \n wait 0.1", point));
+  EXPECT_FALSE(piles->IsLeafy(12, 5));
+  EXPECT_EQ(piles->HeightAt(12, 5), 0);
 }
 
 /// A boat on a bare stage, with one waypoint that drops by the height in the test's name.
