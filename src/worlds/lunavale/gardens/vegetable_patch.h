@@ -35,7 +35,9 @@ struct VegetableCollection {
 
 /// A row of planting positions, each with a vegetable chosen by rarity, that the watering can grows. A plain vegetable
 /// grown full is tapped into the cart; a sticker vegetable grown full becomes its page's sticker, placed in the
-/// playset. The garden keeps its vegetables under its preference key, and writes them when it goes.
+/// playset. The garden keeps its vegetables under its preference key, and writes them when it goes. What it reads back
+/// it takes only as far as it fits: unreadable text starts afresh, entries beyond its positions are dropped, positions
+/// beyond the entries are planted, a template that does not load is replaced, and a level past full growth is grown.
 class VegetablePatch : public Component {
  public:
   static void Describe(Schema<VegetablePatch>& schema);
