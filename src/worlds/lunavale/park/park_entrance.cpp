@@ -156,6 +156,7 @@ Task ExteriorFireworks::Launch() {
 
 Task ExteriorFireworks::Bang(float delay) {
   co_await Seconds(delay);
+  if (!audioAsset) audioAsset = GetComponent<Audio::AudioSourceAsset>();
   if (audioAsset) audioAsset->Play(missileExplosionKey);
 }
 

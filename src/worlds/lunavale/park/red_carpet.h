@@ -83,6 +83,8 @@ class CarpetSpot final : public Component {
   std::string GetStickerIP() const;
   const Ref<SlotInteractable>& GetSlot() const { return Slot; }
   StickerState GetState() const { return state; }
+  /// The cheer spot that the star is on its way to, once the carpet is behind it.
+  const Ref<CheerSpot>& GetEndSpot() const { return EndSpot; }
 
  private:
   void Update() override;

@@ -148,8 +148,9 @@ Task StickerSizeManager::Scale() {
       startTime = Time::Now();
       changeDirection = false;
     }
+    // The size arrives at its target: stopping at the last frame short of it would leave a sticker a tenth too small.
     const float t = static_cast<float>((Time::Now() - startTime) / ScaleTime);
-    if (t < 1) sticker->GetTransform()->SetLocalScale(Lerp(startScale, target, t));
+    sticker->GetTransform()->SetLocalScale(Lerp(startScale, target, t));
     co_await NextFrame();
   }
 }
