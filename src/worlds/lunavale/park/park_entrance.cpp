@@ -96,14 +96,21 @@ void TamberloArch::Describe(Schema<TamberloArch>& schema) {
 }
 
 void TamberloArch::Start() {
-  if (triggerslot) triggerslot->StickerPlaced().AddListener({this, &TamberloArch::OnStickerPlaced});
+  if (triggerslot) {
+    triggerslot->StickerPlaced().AddListener({this, &TamberloArch::OnStickerPlaced});
+    triggerslot->StickerRemoved().AddListener({this, &TamberloArch::OnStickerRemoved});
+  }
   StartTask(Intro());
   StartTask(LightUp());
 }
 
 void TamberloArch::OnDestroyed() {
-  if (triggerslot) triggerslot->StickerPlaced().RemoveListener({this, &TamberloArch::OnStickerPlaced});
+  if (!triggerslot) return;
+  triggerslot->StickerPlaced().RemoveListener({this, &TamberloArch::OnStickerPlaced});
+  triggerslot->StickerRemoved().RemoveListener({this, &TamberloArch::OnStickerRemoved});
 }
+
+void TamberloArch::OnStickerRemoved() { triggerslot->ResetSlotHighlight(true); }
 
 void TamberloArch::Trigger() {
   if (fireworks) fireworks->Trigger();

@@ -61,6 +61,8 @@ class TamberloArch final : public TriggerableObject {
   void Start() override;
   void OnDestroyed() override;
   void OnStickerPlaced(Ref<StickerController> sticker) { Trigger(); }
+  /// The star's hint shows again once it is free.
+  void OnStickerRemoved();
   Task Intro();
   Task LightUp();
 

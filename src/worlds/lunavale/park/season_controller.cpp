@@ -347,6 +347,10 @@ Task SeasonController::SwapNextMat(objsToSwitchMat entry) {
     sparkle = Instantiate(sparkleFX, visited);
     if (const Ref<ParticleSystem> system = sparkle->GetComponentInChildren<ParticleSystem>()) {
       system->shape.SetMesh(entry.renderer->mesh);
+      // The sparkles cover the thing's own shape, and keep their size however large the thing is drawn.
+      const Vec3 scale = visited->GetTransform()->WorldScale();
+      const float across = std::max({std::abs(scale.x), std::abs(scale.y), 1e-3f});
+      system->size = RandomRange(system->size.least / across, system->size.most / across);
       system->Play();
     }
   }
