@@ -75,6 +75,7 @@ void RegisterFrames(MeasuredApp& app) {
   for (const MeasuredWorld& world : kMeasuredWorlds) {
     Register(fmt::format("Frame/{}", world.folder).c_str(), kFrames, [&app, &world](State& state) {
       app.GoHome();
+      app.RestorePlaysets();
       (app.*world.open)();
       app.Play(fmt::format("expect count Base_Sticker_Prefab 30 \n press Base_Sticker_Prefab#{}", kHeldSticker));
       MeasureSwing(state, app, world.swingMiddle, world.swingReach);

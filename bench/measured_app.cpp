@@ -11,6 +11,7 @@
 #include "content/packages/asset_manager_interface.h"
 #include "core/services/service_container.h"
 #include "platform/runtime/application.h"
+#include "platform/storage/files.h"
 
 using namespace Vantel::Data;
 
@@ -58,6 +59,17 @@ void MeasuredApp::FillPlayset(const std::string& playsetID, float back, float mi
     save.instanceDict[page->stickerID] = 1;
   }
   save.SavePlayset().ThrowIfFailed();
+}
+
+void MeasuredApp::KeepPlaysets() {
+  keptSaves.clear();
+  for (const auto& file : std::filesystem::directory_iterator(PlaysetSave::Folder())) {
+    if (file.is_regular_file()) keptSaves[file.path()] = *Files::Read(file.path());
+  }
+}
+
+void MeasuredApp::RestorePlaysets() {
+  for (const auto& [path, content] : keptSaves) Files::Write(path, content).ThrowIfFailed();
 }
 
 void MeasuredApp::OpenBrowser() { Play("include open_browser.steps"); }

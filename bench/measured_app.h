@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 
 #include "journey/player.h"
+#include "platform/base/bytes.h"
 
 /// The sticker of a full playset that its frame benchmark holds, by its place in the scene.
 inline constexpr int kHeldSticker = 25;
@@ -34,6 +36,10 @@ class MeasuredApp final {
   void FillWrennasCastle();
   /// Fetches a package from the app's own folder, as its portal's first tap does.
   void FetchPackage(const char* package);
+  /// Keeps the playsets' saves as they are now, and puts them back, so that each run of a frame benchmark finds the
+  /// stickers where the fill stood them, not where the run before let go of the one that it held.
+  void KeepPlaysets();
+  void RestorePlaysets();
 
   // Each of these starts from the home panel, and `GoHome` from anywhere.
   void OpenBrowser();
@@ -56,6 +62,7 @@ class MeasuredApp final {
  private:
   std::unique_ptr<Runtime> runtime;
   std::optional<Journey::Player> player;
+  std::map<std::filesystem::path, Bytes> keptSaves;
 };
 
 /// A playset that the benchmarks visit with thirty stickers in it. Its frame is "Frame/<folder>" and its memory run
