@@ -58,6 +58,7 @@ int main(int argc, char** argv) try {
       app.FillPlayset(kForest, 0.5f, 4);
       app.FillPlayset(kSeravinsCastle, 1.2f, kSeravinsCastleMiddle);
       app.FetchPackage("playset_seravins_castle");
+      app.FillLunavale();
       return 0;
     }
     MeasureMemory(argv[1], argv[2]);
@@ -83,6 +84,7 @@ int main(int argc, char** argv) try {
     app.FillPlayset(kForest, 0.5f, 4);
     app.FillPlayset(kSeravinsCastle, 1.2f, kSeravinsCastleMiddle);
     app.FetchPackage("playset_seravins_castle");
+    app.FillLunavale();
     app.KeepPlaysets();
     copy(scratch / "open", scratch / "used", std::filesystem::copy_options::recursive);
     RegisterBenchmarks(app, scratch / "used");

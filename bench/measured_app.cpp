@@ -10,8 +10,10 @@
 #include "content/data/user_images.h"
 #include "content/packages/asset_manager_interface.h"
 #include "core/services/service_container.h"
+#include "platform/device/date_time.h"
 #include "platform/runtime/application.h"
 #include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
 
 using namespace Vantel::Data;
 
@@ -138,6 +140,16 @@ void MeasuredApp::FillWrennasCastle() {
   for (int frame = 0; frame < 600 && !assets->IsAssetBundleAvailable(kPackage); ++frame) Frame();
   if (!assets->IsAssetBundleAvailable(kPackage)) throw std::runtime_error("Wrenna's castle's package was not fetched");
 }
+
+void MeasuredApp::FillLunavale() {
+  FillPlayset("lunavale.Pack1.Playsets.lunavale", 2);
+  Preferences::SetInt("Vantel.Playset.Lunavale.LastDayPlayed", DateTime::Today().DayOfYear());
+  Preferences::Save();
+  FetchPackage("playset_lunavale_halloween");
+  FetchPackage("playset_lunavale_winter_wonderland");
+}
+
+void MeasuredApp::OpenLunavale() { Play("include open_lunavale.steps"); }
 
 void MeasuredApp::OpenWrennasCastle() {
   Play(R"(tap PlaySetsButton

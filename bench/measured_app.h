@@ -34,6 +34,8 @@ class MeasuredApp final {
   /// The savanna's stickers, and its two packages.
   void FillSavanna();
   void FillWrennasCastle();
+  /// With the season seen through, so that no brush game stands in the way, and both of its packs on the device.
+  void FillLunavale();
   /// Fetches a package from the app's own folder, as its portal's first tap does.
   void FetchPackage(const char* package);
   /// Keeps the playsets' saves as they are now, and puts them back, so that each run of a frame benchmark finds the
@@ -57,6 +59,7 @@ class MeasuredApp final {
   void OpenSavanna();
   void OpenWrennasCastle();
   void OpenForest();
+  void OpenLunavale();
   void GoHome();
 
  private:
@@ -88,6 +91,7 @@ inline const MeasuredWorld kMeasuredWorlds[] = {
     {"sunmarrow", "savanna", &MeasuredApp::OpenSavanna, {960, 200}, {400, 60}},
     {"wrennas_castle", "Wrenna's castle", &MeasuredApp::OpenWrennasCastle, {960, 90}, {400, 40}},
     {"thornwick", "forest", &MeasuredApp::OpenForest, {960, 110}, {400, 30}},
+    {"lunavale", "theme park", &MeasuredApp::OpenLunavale, {960, 160}, {400, 40}},
 };
 
 /// Runs a program that lies beside this one, and waits for it. Throws when it fails. The settings, such as
