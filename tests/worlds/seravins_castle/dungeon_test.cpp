@@ -1,5 +1,7 @@
 #include "worlds/seravins_castle/dungeon.h"
 
+#include <set>
+
 #include "journey/app_test.h"
 #include "platform/audio/audio.h"
 #include "platform/scene/transform.h"
@@ -69,6 +71,45 @@ TEST_F(DungeonTest, TheMouseRunsToATappedHoleAndFromItsOwnToAnother) {
     ASSERT_TRUE(PassUntil([&] { return mice->AgentState() == MouseInteractable::State::Idle; }, 5));
     EXPECT_NEAR(MouseX(), 8, 1e-3);
   }
+}
+
+TEST_F(DungeonTest, TheChestPoursCoinsWhileOpenAndAPressedHeapSpringsOneToFourFromWhereItWasPressed) {
+  Make(R"({"name": "Treasure", "children": [
+    {"name": "Chest", "BoxCollider": {}, "TreasureChest": {"ParticleSystemCoin": "Coins"},
+     "DoorContainer": {"triggers": ["Chest"], "doorPivots": ["Lid"]},
+     "AudioSourceAsset": {"Assets": {"sfx_chest_on_tap": "pop", "sfx_treasure_coin": {"Loop": "boing"}}},
+     "children": [{"name": "Lid", "DoorPivot": {"openAngle": [0, 0, 100]}},
+       {"name": "Coins", "ParticleSystem": {"autoPlay": false, "loop": true, "rate": 20}}]},
+    {"name": "Heap", "BoxCollider": {}, "TappableInteractable": {}},
+    {"name": "Spring", "GoldenPile": {"tappableGoldPiles": ["Heap"]}, "ParticleSystem": {"autoPlay": false, "rate": 0},
+     "AudioSourceAsset": {"Assets": {"sfx_golden_pile_tap": "pop", "sfx_treasure_coin": "boing"}}}]})");
+  Frames(2);
+  const auto jingling = [] {
+    return std::ranges::count_if(Engine::Audio::PlayingClips(),
+                                 [](const auto& path) { return path.ends_with("boing"); });
+  };
+  const Ref<ParticleSystem> coins = FindObject("Coins")->GetComponent<ParticleSystem>();
+  for (int round = 0; round < 2; ++round) {
+    FindComponent<TreasureChest>()->OnTapped();
+    Frames(3);
+    EXPECT_EQ(jingling(), 1);
+    EXPECT_TRUE(coins->IsPlaying());
+    FindComponent<TreasureChest>()->OnTapped();
+    Frames();
+    EXPECT_EQ(jingling(), 0);
+    EXPECT_FALSE(coins->IsPlaying());
+  }
+
+  const Ref<ParticleSystem> spring = FindObject("Spring")->GetComponent<ParticleSystem>();
+  std::set<int> counts;
+  for (int press = 0; press < 40; ++press) {
+    spring->Clear();
+    const Vec3 point(press, 1, -2);
+    FindObject("Heap")->GetComponent<TappableInteractable>()->OnPressed({.point = point, .normal = {0, 0, -1}});
+    counts.insert(spring->LiveCount());
+    EXPECT_EQ(FindObject("Spring")->GetTransform()->Position(), point);
+  }
+  EXPECT_EQ(counts, (std::set<int>{1, 2, 3, 4}));
 }
 
 }  // namespace
