@@ -14,8 +14,8 @@ namespace {
 
 using AssetBundles::IAssetManager;
 
-/// The asset service, while the pack is on the device. The pack is fetched as the fall dress is made, so a prop that
-/// asks before it has come goes without.
+/// The asset service, while the pack is on the device. The park fetches the pack as it opens, so a prop that asks
+/// before it has come goes without.
 Ref<IAssetManager> PackAssets() {
   const auto assets = ServiceContainer::GetService<IAssetManager>();
   if (assets && assets->IsAssetBundleAvailable(std::string(Package))) return assets;

@@ -11,8 +11,8 @@ class Template;
 class Texture;
 }  // namespace Engine
 
-// What the Halloween props take from their pack, which the fall dress fetches from the app's own folder when the device
-// lacks it. Each gives none while the pack is not there, and its caller goes on without.
+// What the Halloween props take from their pack, which the park fetches whenever it opens, from the app's own folder
+// when the device lacks it. Each gives none while the pack is not there, and its caller goes on without.
 
 namespace Vantel::Playset::Lunavale::HalloweenPack {
 

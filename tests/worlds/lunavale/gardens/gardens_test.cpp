@@ -261,6 +261,8 @@ TEST_F(GardensTest, APackGardenPlantsOnceItsPackHasComeAndStoresNothingBefore) {
   Frames();
   EXPECT_FALSE(Preferences::HasKey("Vantel.Playset.Lunavale.VegPatch_winter_wonderland"));
 
+  // The park fetches it as it opens; here nothing else does.
+  Make(R"({"PackageOnDevice": {"package": "playset_lunavale_winter_wonderland"}})");
   const auto garden = winter()->GetComponent<WWVegetablePatch>();
   ASSERT_TRUE(PassUntil([&] { return garden->Vegetables().size() == 5 && garden->Vegetables()[4]; }));
   for (const VegetableInfo& info : garden->Collection().vegetableInfos) {

@@ -241,6 +241,24 @@ TEST_F(CandyHuntTest, TheClockShowsItsSpiderForSixSecondsWithAScreenBeforeTheCam
   EXPECT_EQ(clock->ShowsRunning(), 0);
 }
 
+/// Each season's props load from the two packs, so both come whenever the park opens, even in a season that uses
+/// neither, and with no network.
+class LunavalePacksTest : public AppTest {};
+
+TEST_F(LunavalePacksTest, ThePackOfEverySeasonComesAsTheParkOpensOfflineInSpring) {
+  Play(R"(include past_tutorial.steps
+          device network None
+          clock "2026-05-10 10:00:00"
+          pref Vantel.Playset.Lunavale.LastDayPlayed 130
+          start SCN_MainMenu
+          include open_lunavale.steps)");
+  const auto assets = ServiceContainer::GetService<AssetBundles::IAssetManager>();
+  for (const char* package : {"playset_lunavale_halloween", "playset_lunavale_winter_wonderland"}) {
+    SCOPED_TRACE(package);
+    EXPECT_TRUE(PassUntil([&] { return assets->IsAssetBundleAvailable(package); }, 2));
+  }
+}
+
 /// The fall park on the widest screen, where the camera reaches least far to the sides.
 class FallParkTest : public AppTest {
  protected:
