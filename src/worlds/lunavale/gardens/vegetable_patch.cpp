@@ -32,6 +32,7 @@ constexpr float kRewardRespawn = 2;    // seconds
 constexpr float kCameraMove = 1;       // seconds
 constexpr float kFlightToCart = 0.7f;  // seconds
 constexpr float kFlightHeight = 6;
+constexpr double kHighestStoredLevel = 1000;  // far past any vegetable's last stage
 
 }  // namespace
 
@@ -50,7 +51,10 @@ std::optional<VegetableCollection> VegetableCollection::FromJson(std::string_vie
   for (const Json& entry : (*json)["vegetableInfos"].AsList()) {
     VegetableInfo& info = collection.vegetableInfos.emplace_back();
     if (entry["prefabPath"].IsText()) info.prefabPath = entry["prefabPath"].AsText();
-    if (entry["growthLevel"].IsNumber()) info.growthLevel = static_cast<int>(entry["growthLevel"].AsDouble());
+    // Any number is taken, however large: one past the last level is grown full all the same.
+    if (entry["growthLevel"].IsNumber()) {
+      info.growthLevel = static_cast<int>(std::clamp(entry["growthLevel"].AsDouble(), -1.0, kHighestStoredLevel));
+    }
   }
   return collection;
 }

@@ -65,6 +65,13 @@ TEST(VegetableCollectionTest, IsWrittenCompactlyAndReadByName) {
   ASSERT_TRUE(read);
   EXPECT_EQ(read->vegetableInfos[0].prefabPath, "x");
   EXPECT_EQ(read->vegetableInfos[0].growthLevel, 2);
+  // A level of any size is read as a whole number within the levels' reach.
+  for (const auto& [stored, level] : {std::pair{"1e300", 1000}, {"-1e300", -1}}) {
+    const auto odd =
+        VegetableCollection::FromJson(fmt::format(R"({{"vegetableInfos":[{{"growthLevel":{}}}]}})", stored));
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->vegetableInfos[0].growthLevel, level) << stored;
+  }
   for (const char* broken : {"{", "[]", R"({"vegetableInfos":3})", "null"}) {
     EXPECT_FALSE(VegetableCollection::FromJson(broken)) << broken;
   }
