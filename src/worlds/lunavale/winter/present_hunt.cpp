@@ -150,7 +150,8 @@ void SnowmanHuntSpawner::PieceTapped(Ref<SceneObject> obj) {
 }
 
 Task SnowmanHuntSpawner::CollectPiece(CostumePiece* piece) {
-  // A second tap runs this again over the same present; whatever the first run has removed by then is left alone.
+  // A second tap runs this again over the same present; once the first run has removed it, the second stops without
+  // a sound.
   const Ref<GiftBox> box = piece->giftBox;
   if (!box) co_return;
   const Ref<SceneObject> present = box->Object();
@@ -186,6 +187,7 @@ Task SnowmanHuntSpawner::CollectPiece(CostumePiece* piece) {
   Play("present_open");
   co_await Seconds(kStep);
 
+  if (!present) co_return;
   Play(fmt::format("present_appear_{}", Random().Range(0, kAppearSounds)));
   co_await Seconds(kStep);
 

@@ -3,6 +3,7 @@
 #include "content/packages/asset_manager_interface.h"
 #include "core/services/service_container.h"
 #include "journey/app_test.h"
+#include "platform/audio/audio.h"
 #include "platform/graphics/camera.h"
 #include "platform/scene/transform.h"
 #include "worlds/lunavale/winter/present_hunt.h"
@@ -62,7 +63,13 @@ class WinterPackTest : public AppTest {
       {{"name": "Display", "position": [3, 3, 0], "rotation": [0, 180, 0], "scale": 0.45}},
       {{"name": "SackCamera", "active": false, "layer": "HiddenEffects", "position": [3, 3.6, -12.5],
         "Camera": {{"cullingMask": ["HiddenEffects"], "background": null, "order": 101}}}},
-      {{"name": "Hunt", "SnowmanHuntSpawner": {{"pieces": [{}], "GiftBoxes": ["{}"], "spawnPositions": [{}]}}}},
+      {{"name": "Hunt", "SnowmanHuntSpawner": {{"pieces": [{}], "GiftBoxes": ["{}"], "spawnPositions": [{}],
+          "audioSourceAsset": "."}},
+        "AudioSourceAsset": {{"Assets": {{"present_appear_0": "Audio/Lunavale/Winter/present_appear_0",
+          "present_appear_1": "Audio/Lunavale/Winter/present_appear_1",
+          "present_appear_2": "Audio/Lunavale/Winter/present_appear_2",
+          "present_appear_3": "Audio/Lunavale/Winter/present_appear_3",
+          "present_disappear": "Audio/Lunavale/Winter/present_disappear"}}}}}},
       {{"name": "Places", "children": [{}]}}{}]}})",
                      objects, kMarker, kBlocker, list, kPresent, placeList, hiding, gifts));
     Frames(2);
@@ -79,6 +86,11 @@ class WinterPackTest : public AppTest {
 
   CostumePiece& PieceNamed(std::string_view name) const {
     return *std::ranges::find_if(hunt->pieces, [name](const CostumePiece& piece) { return piece.Name() == name; });
+  }
+
+  static int TimesPlayed(std::string_view clip) {
+    return std::ranges::count_if(Engine::Audio::StartedClips(),
+                                 [clip](const std::string& path) { return path.find(clip) != std::string::npos; });
   }
 
   int Shown() const { return FindObject("Display")->ChildCount(); }
@@ -291,6 +303,8 @@ TEST_F(WinterPackTest, APresentOpensOnceAndATapMeanwhileEndsQuietlyOverWhatIsGon
   EXPECT_FALSE(preview);
   Pass(2);
   EXPECT_EQ(hunt->piecesCollected, 1);
+  EXPECT_EQ(TimesPlayed("present_appear_"), 1);
+  EXPECT_EQ(TimesPlayed("present_disappear"), 1);
   EXPECT_EQ(sack->TheSnowman().Worn(SnowmanClothingType::Hat), &piece);
   EXPECT_EQ(spot->GetTransform()->Position(), stopped);
 }
