@@ -1,3 +1,4 @@
+#include "core/console/console_view.h"
 #include "core/services/service_container.h"
 #include "journey/app_test.h"
 #include "platform/assets/resources.h"
@@ -124,6 +125,22 @@ TEST_F(SeasonTest, ThingsThatLostTheirRenderersAreSkippedAndTheGameGoesOnToItsEn
   EXPECT_FALSE(Seasons()->IsGameActive());
   EXPECT_EQ(Placed(), TemplatesOf("Spring"));
   EXPECT_EQ(Preferences::GetInt(kLastDay), 68);
+}
+
+TEST_F(SeasonTest, TheConsoleSwitchesTheSeasonAtOnceWithoutStoringTheDay) {
+  OpenPark("2026-04-20", 110);
+  using Quorrin::UI::ConsoleView;
+  ConsoleView::ExecuteCommand("goFall", {});
+  Play("wait 0.2");
+  EXPECT_TRUE(LawnIn("Fall"));
+  EXPECT_EQ(Placed(), TemplatesOf("Fall"));
+  ConsoleView::ExecuteCommand("goWinter", {});
+  Play("wait 0.2 \n expect playing Music/lunavale_winter within 3");
+  EXPECT_TRUE(LawnIn("Winter"));
+  EXPECT_EQ(Placed(), TemplatesOf("Winter"));
+  ConsoleView::ExecuteCommand("printObjs", {});
+  Play("expect log \"TreePlaza: tree\" within 0");
+  EXPECT_EQ(Preferences::GetInt(kLastDay), 110);
 }
 
 TEST_F(SeasonTest, EveryPlaceThatTheGameTakesTheCameraToLiesInsideTheCameraBox) {
