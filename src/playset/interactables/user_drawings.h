@@ -53,6 +53,7 @@ class UserDrawing final : public Component {
 
   void OnTrigger();
   void SetDefaultTex(Shared<Texture> texture) { defaultTexture = std::move(texture); }
+  Ref<Renderer> DrawingRenderer() const { return drawingRenderer; }
 
  private:
   void Start() override;

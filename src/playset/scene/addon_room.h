@@ -41,6 +41,11 @@ class AddonRoom : public Component {
   bool IsDownloading() const;
   float DownloadProgress() const;
 
+  /// The focus tap: opens the room, or closes it. Taps within two seconds of the last change are dropped.
+  void OnFocus();
+  /// For a way out inside a room: closes it, as a tap on its focus target does.
+  static void Leave(const Ref<SceneObject>& room);
+
   // With the package's name.
   IEventRegister<std::string>& ActivityOpened() { return activityOpened; }
   IEventRegister<std::string>& ActivityClosed() { return activityClosed; }
@@ -73,7 +78,6 @@ class AddonRoom : public Component {
   std::string RoomName() const;
 
   // Opening and closing: addon_room_focus.cpp.
-  void OnFocus();
   bool OpenActivity();
   void CloseActivity();
   Task FadeFront(bool visible);

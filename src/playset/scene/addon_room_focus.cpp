@@ -40,6 +40,12 @@ void AddonRoom::OnFocus() {
   lastFocusChange = Time::RealNow();
 }
 
+void AddonRoom::Leave(const Ref<SceneObject>& room) {
+  for (const Ref<AddonRoom>& door : FindComponents<AddonRoom>()) {
+    if (door->activity && door->activity == room && door->onFocus) return door->OnFocus();
+  }
+}
+
 bool AddonRoom::OpenActivity() {
   const auto room =
       ServiceContainer::GetService<AssetBundles::IAssetManager>()->GetResource<Template>(bundleId, prefabPath);

@@ -2,6 +2,7 @@
 
 #include "worlds/lunavale/gardens/gardens_types.h"
 #include "worlds/lunavale/halloween/halloween_types.h"
+#include "worlds/lunavale/kitchen/kitchen_types.h"
 #include "worlds/lunavale/musicroom/musicroom_types.h"
 #include "worlds/lunavale/park/park_types.h"
 #include "worlds/lunavale/winter/winter_types.h"
@@ -12,4 +13,5 @@ void AddLunavaleTypes(TypeList& types) {
   AddLunavaleGardensTypes(types);
   AddHalloweenTypes(types);
   AddMusicRoomTypes(types);
+  AddKitchenTypes(types);
 }

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/scene/type_list.h"
+
+void AddKitchenTypes(TypeList& types);
