@@ -31,7 +31,11 @@ class ColouringBook : public EngineTest {
 
 TEST_F(ColouringBook, AChildStartsWithFourStickersAndTheTutorialsPageStillToColour) {
   std::vector<std::string> owned = data->GetAvailableStickers();
-  std::erase_if(owned, [&](const std::string& id) { return data->GetStickerData(id)->IsStickerLocked(); });
+  // A drawing on a playset's surface, such as the park kitchen's floor, is owned too, and is no sticker.
+  std::erase_if(owned, [&](const std::string& id) {
+    const auto record = data->GetStickerData(id);
+    return record->IsStickerLocked() || record->type == StickerType::PlaysetDrawing;
+  });
   EXPECT_EQ(owned.size(), 4);
   for (const std::string& id : owned) {
     EXPECT_TRUE(Files::Exists(DataServiceExtensions::GetFullUserImagePath(id, StickerImageType::UserComposite))) << id;
