@@ -42,6 +42,7 @@ void TappableInstrumentController::InitializeAudioSources(const std::array<int, 
     if (source) Destroy(source);
   instruments.clear();
   for (const Ref<TappableInstrument>& instrument : FindComponents<TappableInstrument>(Inactive::Include)) {
+    instrument->controller = this;
     const Ref<AudioSource> source = Owner().AddComponent<AudioSource>();
     source->SetClip(clipLoader.RandomClipFromScale(instrument->type, scale));
     instruments.emplace_back(instrument, source);

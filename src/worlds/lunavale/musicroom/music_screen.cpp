@@ -25,7 +25,8 @@ constexpr int kEraseBrush = 5, kClearBrush = 6;
 Shared<Sprite> PackSprite(const std::string& path) {
   const auto assets = ServiceContainer::GetService<AssetBundles::IAssetManager>();
   if (!assets || !assets->IsAssetBundleAvailable(std::string(Package::Name))) return nullptr;
-  return assets->GetAsset<Sprite>(std::string(Package::Name), path, false, {".png"});
+  return assets->GetAsset<Sprite>(std::string(Package::Name), path, false,
+                                  {Sprite::kExtensions.begin(), Sprite::kExtensions.end()});
 }
 
 }  // namespace
@@ -156,16 +157,15 @@ void MusicUI::Describe(Schema<MusicUI>& schema) {
 }
 
 void MusicUI::OnCreated() {
-  musicController = FindComponent<MusicController>(Inactive::Include);
+  for (Ref<SceneObject> above = Object(); above && !musicController; above = above->Parent())
+    musicController = above->GetComponent<MusicController>();
   if (canvasGroup) {
     canvasGroup->alpha = 0;
     canvasGroup->interactable = false;
     canvasGroup->blocksPointer = false;
   }
   if (musicBook) musicBook->Tapped().AddListener(Delegate<>{this, &MusicUI::Show});
-  for (const Ref<MusicUIButton>& button : FindComponents<MusicUIButton>(Inactive::Include))
-    if (button->buttonType == ButtonType::instrument) instrumentButtons.push_back(button);
-  std::ranges::sort(instrumentButtons, {}, &MusicUIButton::buttonIndex);
+  CollectInstrumentButtons();
   toolButtons = {eraseButton, drawButton};
   if (eraseAllButton) toolButtons.push_back(eraseAllButton);
   std::erase(toolButtons, nullptr);
@@ -177,6 +177,13 @@ void MusicUI::OnCreated() {
   }
   shown = false;
   Object()->SetActive(false);
+}
+
+void MusicUI::CollectInstrumentButtons() {
+  instrumentButtons.clear();
+  for (const Ref<MusicUIButton>& button : Owner().GetComponentsInChildren<MusicUIButton>(Inactive::Include))
+    if (button->buttonType == ButtonType::instrument) instrumentButtons.push_back(button);
+  std::ranges::sort(instrumentButtons, {}, &MusicUIButton::buttonIndex);
 }
 
 void MusicUI::Start() { SelectInstrument(0); }
@@ -198,6 +205,11 @@ void MusicUI::Show() {
   }
   fade.Stop();
   fade = StartTask(FadeCanvas(1, false));
+  // The screen hears nothing while it is closed, so it shows the page and the play button anew each time it opens.
+  if (musicController) {
+    UpdatePageDisplay(musicController->CurrentPage());
+    musicController->IsPlaying() ? OnStartedPlaying() : OnStoppedPlaying();
+  }
   if (MusicLedgerController* ledger = Ledger()) {
     ledger->ClearThumbprints();
     ledger->GenerateAllThumbprints();
@@ -229,6 +241,7 @@ Task MusicUI::FadeCanvas(float target, bool deactivate) {
 }
 
 void MusicUI::SelectInstrument(int index) {
+  if (instrumentButtons.empty()) CollectInstrumentButtons();
   if (!drawMode) OnDrawButtonPressed();
   lastInstrumentBrush = index + 1;
   if (MusicLedgerController* ledger = Ledger()) ledger->currentBrush = lastInstrumentBrush;
@@ -290,6 +303,7 @@ std::array<Shared<Sprite>, 2> MusicUI::GetInstrumentIcons(InstrumentType kind) c
 
 void MusicUI::UpdatePageDisplay(int page) {
   if (!musicController) return;
+  if (instrumentButtons.empty()) CollectInstrumentButtons();
   auto& instruments = musicController->instruments();
   const MusicPage* shown = musicController->Menu() ? musicController->Menu()->GetPage(page) : nullptr;
   for (const Ref<MusicUIButton>& button : instrumentButtons) {

@@ -116,6 +116,7 @@ class MusicUI final : public Component {
   void OnStoppedPlaying();
   void OnChangedPage(int page) { UpdatePageDisplay(page); }
   void SelectTool(const Ref<MusicUIButton>& button, bool draw, int brush);
+  void CollectInstrumentButtons();
   MusicLedgerController* Ledger() const;
 
   Ref<MusicController> musicController;
