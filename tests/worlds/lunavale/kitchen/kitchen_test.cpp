@@ -1,11 +1,15 @@
+#include "content/data/user_images.h"
 #include "journey/app_test.h"
+#include "platform/canvas/image.h"
 #include "platform/graphics/renderer.h"
 #include "platform/math/random.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "worlds/lunavale/kitchen/kitchen_controller.h"
 #include "worlds/lunavale/kitchen/kitchen_objects.h"
 #include "worlds/lunavale/kitchen/magic_mop.h"
+#include "worlds/lunavale/kitchen/recipe_book.h"
 
 namespace Vantel::Playset::Lunavale {
 namespace {
@@ -208,6 +212,47 @@ TEST_F(LunavaleKitchenTest, OnlyTheKitchenFreesASeat) {
   ASSERT_EQ(kitchen->CookedDishes().size(), 1u);
   EXPECT_EQ(kitchen->CookedDishes()[0]->stickerSlot, 0);
   EXPECT_TRUE(kitchen->Seats()[0]->dishOccupied) << "the apple's dish stands there";
+}
+
+// A recipe cooked for the first time is uncovered on its page; paging on at once shows the next recipe, whose picture
+// the uncovering that was still running no longer replaces.
+TEST_F(LunavaleKitchenTest, PagingOnStopsAnUncoveringOnThePage) {
+  Cook({"Flour", "Blueberry"});
+  Pass(6);
+  const Ref<KitchenRecipeBookUI> book = FindComponent<KitchenRecipeBookUI>();
+  const Ref<Image> dish = FindObject("PageLeft/Dish")->GetComponent<Image>();
+  book->Show();
+  for (int spread = 0; spread < 3; ++spread) {
+    book->NextPage();
+    Pass(0.3);
+  }
+  ASSERT_EQ(book->CurrentPage(), 6) << "the cupcake's spread";
+  book->PreviousPage();
+  Pass(0.4);
+  const Shared<Sprite> pizza = dish->sprite;
+  Pass(2.5);
+  EXPECT_EQ(dish->sprite, pizza);
+  EXPECT_FLOAT_EQ(dish->color.a, 1);
+
+  book->NextPage();
+  Pass(2.5);
+  EXPECT_NE(dish->sprite, pizza) << "back on its page, the cupcake is uncovered again";
+}
+
+// Each visit lays at most three layers of dirt, and keeps them as the floor's painting.
+TEST_F(LunavaleKitchenTest, FourCooksLayThreeLayersOfDirt) {
+  const Ref<MagicMopController> mop = FindComponent<MagicMopController>();
+  for (int cook = 0; cook < 4; ++cook) {
+    Cook({"Eggs"});
+    Pass(6);
+    kitchen->OnDishTapped(kitchen->CookedDishes()[0]);
+    Pass(0.5);
+  }
+  EXPECT_EQ(mop->dirtIndex(), 3);
+  EXPECT_TRUE(Files::Exists(Data::DataServiceExtensions::GetFullUserImagePath(MagicMopController::kFloorPage,
+                                                                              Data::StickerImageType::UserComposite)));
+  Play("wait 1\n tap ExitDoor\n wait 2.5\n tap KitchenDoor/Door\n expect object KitchenRoom\n wait 1.2");
+  EXPECT_EQ(FindComponent<MagicMopController>()->dirtIndex(), 0) << "a new visit starts counting afresh";
 }
 
 }  // namespace
