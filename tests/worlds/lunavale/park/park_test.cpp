@@ -155,7 +155,7 @@ TEST_F(ParkTest, AStickerShrinksInTheCastleLaneGrowsAgainOutsideAndIsGoneFromItA
   Preferences::SetInt(CastleGate::GatesOpenedKey, 1);
   Open();
   Play("repeat 3 \n drag 1500,540 to 700,540 in 0.3 hold 0.2 \n end");
-  const auto sticker = BringSticker("LaneTrees@0.5,0.3");
+  const auto sticker = BringSticker("LaneTreesNear@0.5,0.05");
   ASSERT_TRUE(sticker);
   const auto manager = FindComponent<StickerSizeManager>();
   EXPECT_TRUE(manager->Inside(sticker->GetTransform()->Position()));
@@ -165,7 +165,7 @@ TEST_F(ParkTest, AStickerShrinksInTheCastleLaneGrowsAgainOutsideAndIsGoneFromItA
   EXPECT_FALSE(manager->Inside(sticker->GetTransform()->Position()));
   EXPECT_LT(glm::distance(sticker->GetTransform()->LocalScale(), Vec3(2, 2, 1)), 0.01f);
 
-  Play("drag Base_Sticker_Prefab to LaneTrees@0.5,0.3 in 0.4 hold 0.3 \n wait 0.5");
+  Play("drag Base_Sticker_Prefab to LaneTreesNear@0.5,0.05 in 0.4 hold 0.3 \n wait 0.5");
   EXPECT_TRUE(manager->Inside(sticker->GetTransform()->Position()));
   Play(kReopen);
   EXPECT_TRUE(FindComponents<StickerController>().empty());
