@@ -1,8 +1,11 @@
 #include "content/data/playset_save_manager.h"
+#include "core/input/touch_info.h"
+#include "core/utils/utils.h"
 #include "journey/app_test.h"
 #include "platform/audio/audio.h"
 #include "platform/base/strings.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/screen.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/template.h"
@@ -247,6 +250,14 @@ TEST_F(GardensTest, TheCanIsCarriedWithinItsHeightsAndStopsPouringWhenLetGo) {
   EXPECT_THAT(Engine::Audio::PlayingClips(), testing::Contains("audio/lunavale/gardens/pouring"));
   Play("move 1000,10 in 0.3\n wait 1.5");
   EXPECT_NEAR(can->GetTransform()->Position().y, home.y + 2, 0.05);
+  // A finger as high on the screen as the can rests keeps it as far along the finger's ray as it rests from the eye.
+  const Ref<Camera> eye = Camera::Main();
+  const float restingHeight = eye->WorldToScreen(home).y / static_cast<float>(Screen::Height()) * 1080;
+  Play(fmt::format("move 600,{:.0f} in 0.3\n wait 1.5", restingHeight));
+  const Ray ray = eye->ScreenRay(Utils::TryGetTouch(0)->currentPosition);
+  const Vec3 along = ray.At(glm::distance(ray.origin, home));
+  EXPECT_NEAR(can->GetTransform()->Position().x, along.x, 0.05);
+  EXPECT_NEAR(can->GetTransform()->Position().z, along.z, 0.05);
 
   Play("lift");
   EXPECT_EQ(can->CurrentState(), WateringCan::State::Idle);
