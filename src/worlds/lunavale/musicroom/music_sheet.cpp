@@ -209,10 +209,11 @@ void PageIndicator::InitializePages(int currentPage, int pageCount) {
   smallDot->SetActive(true);
   for (const auto& [key, dot] : dots) Destroy(dot);
   dots.clear();
-  const Vec3 origin = bigDot->GetTransform()->Position() - Vec3(kDotSpacing * pageCount * 0.5f, 0, 0);
+  // In the indicator's own units, so that the dots keep their spacing on every screen.
+  const Vec3 origin = bigDot->GetTransform()->LocalPosition() - Vec3(kDotSpacing * pageCount * 0.5f, 0, 0);
   for (int i = 0; i < pageCount; ++i) {
     const Ref<SceneObject> dot = Instantiate(i == currentPage ? bigDot : smallDot, Object());
-    dot->GetTransform()->SetPosition(origin + Vec3(kDotSpacing * i, 0, 0));
+    dot->GetTransform()->SetLocalPosition(origin + Vec3(kDotSpacing * i, 0, 0));
     dot->GetTransform()->SetLocalRotation(Quat());
     dots[i + 1] = dot;
   }
