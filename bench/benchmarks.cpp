@@ -81,6 +81,14 @@ void RegisterFrames(MeasuredApp& app) {
       MeasureSwing(state, app, world.swingMiddle, world.swingReach);
     });
   }
+  // Inside the park's kitchen, the camera stays, so a seated sticker is carried about the room while the pot cooks.
+  Register("Frame/lunavale_kitchen", kFrames, [&app](State& state) {
+    app.GoHome();
+    app.RestorePlaysets();
+    app.OpenLunavaleKitchen();
+    app.Play("expect count Base_Sticker_Prefab 30 \n press 1226,526");
+    MeasureSwing(state, app, {1100, 500}, {300, 120});
+  });
 }
 
 /// Two long strokes of the first brush, and a dot to undo.

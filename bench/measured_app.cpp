@@ -147,9 +147,28 @@ void MeasuredApp::FillLunavale() {
   Preferences::Save();
   FetchPackage("playset_lunavale_halloween");
   FetchPackage("playset_lunavale_winter_wonderland");
+  FetchPackage("playset_lunavale_kitchen");
 }
 
 void MeasuredApp::OpenLunavale() { Play("include open_lunavale.steps"); }
+
+void MeasuredApp::OpenLunavaleKitchen() {
+  PlaysetSave save = PlaysetSave::LoadPlayset("lunavale.Pack1.Playsets.lunavale");
+  if (save.stickers.size() < 2) throw std::runtime_error("The theme park has too few stickers to seat two");
+  save.stickers[0]->slotID = "Seat1>Table>KitchenRoom";
+  save.stickers[1]->slotID = "Seat2>Table>KitchenRoom";
+  save.SavePlayset().ThrowIfFailed();
+  Play(R"(include open_lunavale.steps
+          until touchable KitchenDoor/Door
+            drag 700,540 to 1300,540 in 0.3 hold 0.2
+          end
+          tap KitchenDoor/Door
+          expect object KitchenRoom
+          wait 1.5
+          tap Eggs
+          wait 0.8
+          tap Pot)");
+}
 
 void MeasuredApp::OpenWrennasCastle() {
   Play(R"(tap PlaySetsButton

@@ -60,6 +60,8 @@ class MeasuredApp final {
   void OpenWrennasCastle();
   void OpenForest();
   void OpenLunavale();
+  /// The park with its kitchen open, and two of its stickers in the kitchen's seats.
+  void OpenLunavaleKitchen();
   void GoHome();
 
  private:
