@@ -209,17 +209,15 @@ Task CarpetSpot::ParadeDownTheCarpet() {
   if (audio && CheerClip) audio->PlayOneShot(CheerClip);
   const Ref<StickerController> star = sticker;
   const Quat origin = star->GetTransform()->Rotation();
-  const Vec3 startPoint = star->GetTransform()->Position();
 
   for (const Ref<CarpetWayPoint>& point : WayPoints) {
     if (!point || !sticker) continue;
     const Vec3 from = sticker->GetTransform()->Position();
     const Vec3 to = point->GetTransform()->Position();
-    const Vec3 away = startPoint - to;
-    const Quat look =
-        glm::length(away) > 1e-4f ? LookRotation(glm::normalize(away)) : sticker->GetTransform()->Rotation();
+    // A sticker is a flat card: turned to look along the carpet it would show the child only its edge, so it walks
+    // with the turn it had when it was put down.
     co_await MoveSticker(glm::distance(from, to) * kSecondsPerUnit, from, to, sticker->GetTransform()->Rotation(),
-                         look);
+                         origin);
 
     state = StickerState::MOVING;
     switch (point->Type) {

@@ -125,6 +125,9 @@ TEST_F(ParkTest, AStarParadesDownTheCarpetToItsSongAndSettlesOnTheFirstFreeCheer
   ASSERT_TRUE(star);
   EXPECT_EQ(carpet->State, RedCarpet::ParadeState::ON);
   Play("expect playing Music/lunavale_parade within 2 \n expect object Ropes within 0");
+  // A flat star walks with its face to the child, never edge-on.
+  Play("wait 0.5");
+  EXPECT_GT((star->GetTransform()->Rotation() * kForward).z, 0.9f);
   Play("skip 30");
   EXPECT_EQ(carpet->State, RedCarpet::ParadeState::OFF);
   EXPECT_EQ(FindObject("Cheer1")->GetComponent<CheerSpot>()->GetSticker(), star);
