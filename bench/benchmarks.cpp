@@ -89,6 +89,36 @@ void RegisterFrames(MeasuredApp& app) {
     app.Play("expect count Base_Sticker_Prefab 30 \n press 1226,526");
     MeasureSwing(state, app, {1100, 500}, {300, 120});
   });
+  // The park's music room, open and playing, with a sticker in each of its three spots, one of them held. Three of the
+  // park's thirty are put away first, as the playset holds no more.
+  Register("Frame/lunavale_music", kFrames, [&app](State& state) {
+    app.GoHome();
+    app.RestorePlaysets();
+    app.OpenLunavale();
+    app.Play(fmt::format(R"(repeat 3
+                              tap Base_Sticker_Prefab#{0}
+                              tap Base_Sticker_Prefab#{0}
+                              wait 0.5
+                            end
+                            expect count Base_Sticker_Prefab 27)",
+                         kHeldSticker));
+    app.Play(R"(tap MusicHall/Door
+                expect object MusicRoom
+                wait 2.5
+                tap OpenBook
+                wait 0.5
+                drag 126,820 to 126,600 to HintLeft in 0.3 hold 0.2
+                wait 0.5
+                drag 126,820 to 126,600 to HintRight in 0.3 hold 0.2
+                wait 0.5
+                drag 126,820 to 126,600 to HintBauble in 0.3 hold 0.2
+                wait 0.5
+                tap CloseBook
+                wait 1
+                expect no object HintLeft
+                press 633,487)");
+    MeasureSwing(state, app, {633, 487}, {200, 40});
+  });
 }
 
 /// Two long strokes of the first brush, and a dot to undo.

@@ -33,6 +33,7 @@ inline constexpr SpeedTarget kSpeedTargets[] = {
     {"Frame/thornwick", "Floor/Layer", 5},
     {"Frame/lunavale", "Floor/Layer", 5},
     {"Frame/lunavale_kitchen", "Floor/Layer", 5},
+    {"Frame/lunavale_music", "Floor/Layer", 5},
 };
 
 inline constexpr char kIcePalace[] = "nivra.Pack1.Playsets.ice_palace";

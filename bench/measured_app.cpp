@@ -148,6 +148,7 @@ void MeasuredApp::FillLunavale() {
   FetchPackage("playset_lunavale_halloween");
   FetchPackage("playset_lunavale_winter_wonderland");
   FetchPackage("playset_lunavale_kitchen");
+  FetchPackage("playset_lunavale_music_room");
 }
 
 void MeasuredApp::OpenLunavale() { Play("include open_lunavale.steps"); }

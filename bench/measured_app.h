@@ -34,7 +34,8 @@ class MeasuredApp final {
   /// The savanna's stickers, and its two packages.
   void FillSavanna();
   void FillWrennasCastle();
-  /// With the season seen through, so that no brush game stands in the way, and both of its packs on the device.
+  /// With the season seen through, so that no brush game stands in the way, and both of its packs and both of its rooms
+  /// on the device.
   void FillLunavale();
   /// Fetches a package from the app's own folder, as its portal's first tap does.
   void FetchPackage(const char* package);

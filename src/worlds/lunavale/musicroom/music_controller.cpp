@@ -10,7 +10,9 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/preferences.h"
+#include "playset/interactables/tappable_interactable.h"
 #include "playset/music/music_per_region.h"
+#include "playset/scene/addon_room.h"
 #include "worlds/lunavale/musicroom/audio_sources.h"
 #include "worlds/lunavale/musicroom/music_props.h"
 #include "worlds/lunavale/musicroom/music_screen.h"
@@ -39,6 +41,7 @@ void MusicController::Describe(Schema<MusicController>& schema) {
   schema.Field("musicMenu", &MusicController::musicMenu);
   schema.Field("ledgerArea", &MusicController::ledgerArea);
   schema.Field("stickerInstrumentSwapper", &MusicController::stickerInstrumentSwapper);
+  schema.Field("exitDoor", &MusicController::exitDoor);
 }
 
 std::string MusicController::PageKey(int page) {
@@ -63,6 +66,7 @@ void MusicController::OnCreated() {
   ledgerController->UpdateInstruments(sequencer.instruments);
   if (const auto gestures = ServiceContainer::GetService<IInputGestureService>())
     gestures->Pressed().AddListener(Delegate<Ref<Quorrin::Inputs::TouchInfo>>{this, &MusicController::OnPressed});
+  if (exitDoor) exitDoor->Tapped().AddListener({this, [this](Ref<SceneObject>) { AddonRoom::Leave(Object()); }});
 }
 
 void MusicController::Start() { StartTask(OpenRoom()); }

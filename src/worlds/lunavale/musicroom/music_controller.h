@@ -18,6 +18,10 @@ namespace Quorrin::Inputs {
 struct TouchInfo;
 }
 
+namespace Vantel::Playset {
+class TappableInteractable;
+}
+
 namespace Vantel::Playset::Lunavale::MusicRoom {
 
 class AudioSourceManager;
@@ -93,6 +97,7 @@ class MusicController final : public Component {
   Shared<MusicMenu> musicMenu;
   Ref<RectTransform> ledgerArea;
   Ref<MusicInstrumentSwapper> stickerInstrumentSwapper;
+  Ref<TappableInteractable> exitDoor;  // the way back out to the park
 
   bool magicMode = false, isPlaying = false;
   int currentPage = 0, timesMagicPressed = 0;
