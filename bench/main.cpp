@@ -5,7 +5,8 @@
 #include "measured_app.h"
 
 // One process runs one app, so the memory is measured by running this program again:
-// `vantel-bench colouring|carnival|rounds PROFILE`. `vantel-bench fill PROFILE` makes a profile for them.
+// `vantel-bench colouring|carnival|lunavale_kitchen|rounds PROFILE`. `vantel-bench fill PROFILE` makes a profile for
+// them.
 
 namespace {
 
@@ -94,6 +95,7 @@ int main(int argc, char** argv) try {
   if (benchmark::GetBenchmarkFilter().empty() || benchmark::GetBenchmarkFilter() == "all") {
     RunProgram({"vantel-bench", "colouring", scratch / "used"});
     for (const MeasuredWorld& world : kMeasuredWorlds) RunProgram({"vantel-bench", world.folder, scratch / "used"});
+    RunProgram({"vantel-bench", "lunavale_kitchen", scratch / "used"});
     RunProgram({"vantel-bench", "rounds", scratch / "used"});
   }
   remove_all(scratch);

@@ -58,6 +58,11 @@ void MeasureMemory(std::string_view what, const std::filesystem::path& profile) 
   if (what == "colouring") {
     Colour(app);
     Report("Peak memory, colouring a page:", Megabytes("VmHWM:"), 300);
+  } else if (what == "lunavale_kitchen") {
+    app.GoHome();
+    app.OpenLunavaleKitchen();
+    app.Play("wait 8");
+    Report("Peak memory, theme park's kitchen with 30 stickers:", Megabytes("VmHWM:"), 450);
   } else if (const auto world = std::ranges::find(kMeasuredWorlds, what, &MeasuredWorld::folder);
              world != std::end(kMeasuredWorlds)) {
     Visit(app, *world);
