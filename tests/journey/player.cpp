@@ -171,8 +171,10 @@ void Player::PlayOther(const std::string& verb, Words& words, const Script& body
   } else if (verb == "list") {
     fmt::print("{}", ListTouchable());
   } else if (verb == "monkey") {
-    Monkey monkey(Random().Bits(), [this](int count) { Frames(count); });
-    monkey.Play(static_cast<int>(words.TakeNumber()));
+    const int events = static_cast<int>(words.TakeNumber());
+    const Runtime::Drawing drawing = words.TakeIf("drawn") ? Runtime::Drawing::Draw : Runtime::Drawing::Skip;
+    Monkey monkey(Random().Bits(), [this, drawing](int count) { Frames(count, drawing); });
+    monkey.Play(events);
     fmt::print("{}\n", monkey.Report());
   } else if (verb == "repeat") {
     for (double left = words.TakeNumber(); left > 0; --left) Play(body);
@@ -243,8 +245,8 @@ void Player::TakeShot(const std::string& name) {
   if (!shots.empty()) Files::Write(shots / (name + ".png"), picture.EncodePng()).ThrowIfFailed();
 }
 
-void Player::Frames(int count) {
-  while (count-- > 0) runtime.Step(Runtime::kFrameTime, Runtime::Drawing::Skip);
+void Player::Frames(int count, Runtime::Drawing drawing) {
+  while (count-- > 0) runtime.Step(Runtime::kFrameTime, drawing);
 }
 
 void Player::Pass(double seconds, double frameTime) {

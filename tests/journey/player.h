@@ -28,7 +28,7 @@ class Player final {
   void PlayUntil(Words& words, const Script& body);
   void TakeShot(const std::string& name);
 
-  void Frames(int count);
+  void Frames(int count, Runtime::Drawing drawing = Runtime::Drawing::Skip);
   void Pass(double seconds, double frameTime = Runtime::kFrameTime);
   void Await(const Witness::Condition& condition, double seconds);
   /// Waits until a finger can reach the target, and gives the point.
