@@ -78,12 +78,19 @@ void MeasuredApp::OpenBrowser() { Play("include open_browser.steps"); }
 void MeasuredApp::OpenPage() { Play("include open_pipkin.steps"); }
 void MeasuredApp::OpenCarnival() { Play("include open_fair.steps"); }
 void MeasuredApp::FillRacingPlace() {
-  constexpr char kPackage[] = "playset_grindale";
   FillPlayset("roadly.Pack1.Playsets.grindale", 1.2f);
-  const auto assets = ServiceContainer::GetService<AssetBundles::IAssetManager>();
-  assets->DownloadAssetBundleAsync(kPackage, {}, {}, false);
-  for (int frame = 0; frame < 600 && !assets->IsAssetBundleAvailable(kPackage); ++frame) Frame();
-  if (!assets->IsAssetBundleAvailable(kPackage)) throw std::runtime_error("The racing place's package was not fetched");
+  FetchPackage("playset_grindale");
+}
+
+void MeasuredApp::OpenPortal(std::string_view world, std::string_view scene) {
+  Play(fmt::format(R"(tap PlaySetsButton
+                      until touchable playset_portal_{0}/Portal
+                        drag 1700,540 to 300,540 in 0.4 hold 0.2
+                      end
+                      tap playset_portal_{0}/Portal
+                      expect scene {1}
+                      wait 3.2)",
+                   world, scene));
 }
 
 void MeasuredApp::FetchPackage(const char* package) {
@@ -93,52 +100,24 @@ void MeasuredApp::FetchPackage(const char* package) {
   if (!assets->IsAssetBundleAvailable(package)) throw std::runtime_error(fmt::format("{} was not fetched", package));
 }
 
-void MeasuredApp::OpenSeravinsCastle() {
-  Play(R"(tap PlaySetsButton
-          until touchable playset_portal_seravins_castle/Portal
-            drag 1700,540 to 300,540 in 0.4 hold 0.2
-          end
-          tap playset_portal_seravins_castle/Portal
-          expect scene SCN_Playset
-          wait 3.2)");
-}
+void MeasuredApp::OpenSeravinsCastle() { OpenPortal("seravins_castle", "SCN_Playset"); }
 
 void MeasuredApp::FillLorellesCastle() {
-  constexpr char kPackage[] = "playset_lorelle_castle";
   FillPlayset("princess_lorelle.Pack1.Playsets.lorelle_castle", 1.2f);
-  const auto assets = ServiceContainer::GetService<AssetBundles::IAssetManager>();
-  assets->DownloadAssetBundleAsync(kPackage, {}, {}, false);
-  for (int frame = 0; frame < 600 && !assets->IsAssetBundleAvailable(kPackage); ++frame) Frame();
-  if (!assets->IsAssetBundleAvailable(kPackage)) throw std::runtime_error("Lorelle's castle's package was not fetched");
+  FetchPackage("playset_lorelle_castle");
 }
 
 void MeasuredApp::FillSavanna() {
   FillPlayset("savanna.Pack1.Playsets.sunmarrow", 2.4f, 4);
-  const auto assets = ServiceContainer::GetService<AssetBundles::IAssetManager>();
-  for (const char* package : {"playset_sunmarrow", "playset_sunmarrow_scene"}) {
-    assets->DownloadAssetBundleAsync(package, {}, {}, false);
-    for (int frame = 0; frame < 600 && !assets->IsAssetBundleAvailable(package); ++frame) Frame();
-    if (!assets->IsAssetBundleAvailable(package)) throw std::runtime_error("The savanna's packages were not fetched");
-  }
+  FetchPackage("playset_sunmarrow");
+  FetchPackage("playset_sunmarrow_scene");
 }
 
-void MeasuredApp::OpenSavanna() {
-  Play(R"(tap PlaySetsButton
-          until touchable playset_portal_sunmarrow/Portal
-            drag 1700,540 to 300,540 in 0.4 hold 0.2
-          end
-          tap playset_portal_sunmarrow/Portal
-          expect scene SCN_Sunmarrow
-          wait 3.2)");
-}
+void MeasuredApp::OpenSavanna() { OpenPortal("sunmarrow", "SCN_Sunmarrow"); }
 
 void MeasuredApp::FillWrennasCastle() {
-  constexpr char kPackage[] = "playset_wrennas_castle";
   FillPlayset("princess_wrenna.Pack1.Playsets.wrennas_castle", 1.2f);
-  const auto assets = ServiceContainer::GetService<AssetBundles::IAssetManager>();
-  assets->DownloadAssetBundleAsync(kPackage, {}, {}, false);
-  for (int frame = 0; frame < 600 && !assets->IsAssetBundleAvailable(kPackage); ++frame) Frame();
-  if (!assets->IsAssetBundleAvailable(kPackage)) throw std::runtime_error("Wrenna's castle's package was not fetched");
+  FetchPackage("playset_wrennas_castle");
 }
 
 void MeasuredApp::FillLunavale() {
@@ -171,68 +150,20 @@ void MeasuredApp::OpenLunavaleKitchen() {
           tap Pot)");
 }
 
-void MeasuredApp::OpenWrennasCastle() {
-  Play(R"(tap PlaySetsButton
-          until touchable playset_portal_wrennas_castle/Portal
-            drag 1700,540 to 300,540 in 0.4 hold 0.2
-          end
-          tap playset_portal_wrennas_castle/Portal
-          expect scene SCN_Playset
-          wait 3.2)");
-}
+void MeasuredApp::OpenWrennasCastle() { OpenPortal("wrennas_castle", "SCN_Playset"); }
 
-void MeasuredApp::OpenLorellesCastle() {
-  Play(R"(tap PlaySetsButton
-          until touchable playset_portal_lorelles_castle/Portal
-            drag 1700,540 to 300,540 in 0.4 hold 0.2
-          end
-          tap playset_portal_lorelles_castle/Portal
-          expect scene SCN_Playset
-          wait 3.2)");
-}
+void MeasuredApp::OpenLorellesCastle() { OpenPortal("lorelles_castle", "SCN_Playset"); }
 
-void MeasuredApp::OpenDelphyCastle() {
-  Play(R"(tap PlaySetsButton
-          until touchable playset_portal_delphy_castle/Portal
-            drag 1700,540 to 300,540 in 0.4 hold 0.2
-          end
-          tap playset_portal_delphy_castle/Portal
-          expect scene SCN_DelphyCastle
-          wait 3.2)");
-}
+void MeasuredApp::OpenDelphyCastle() { OpenPortal("delphy_castle", "SCN_DelphyCastle"); }
 
-void MeasuredApp::OpenRacingPlace() {
-  Play(R"(tap PlaySetsButton
-          until touchable playset_portal_grindale/Portal
-            drag 1700,540 to 300,540 in 0.4 hold 0.2
-          end
-          tap playset_portal_grindale/Portal
-          expect scene SCN_Playset
-          wait 3.2)");
-}
+void MeasuredApp::OpenRacingPlace() { OpenPortal("grindale", "SCN_Playset"); }
 
 void MeasuredApp::OpenIcePalace() {
   Play("tap PlaySetsButton \n tap playset_portal_ice_palace/Portal \n expect scene SCN_IcePalace \n wait 3.2");
 }
-void MeasuredApp::OpenKairuCastle() {
-  Play(R"(tap PlaySetsButton
-          until touchable playset_portal_kairu_castle/Portal
-            drag 1700,540 to 300,540 in 0.4 hold 0.2
-          end
-          tap playset_portal_kairu_castle/Portal
-          expect scene SCN_KairuCastle
-          wait 3.2)");
-}
+void MeasuredApp::OpenKairuCastle() { OpenPortal("kairu_castle", "SCN_KairuCastle"); }
 void MeasuredApp::OpenVexorsLair() { Play("include open_vexors_lair.steps"); }
-void MeasuredApp::OpenForest() {
-  Play(R"(tap PlaySetsButton
-          until touchable playset_portal_thornwick/Portal
-            drag 1700,540 to 300,540 in 0.4 hold 0.2
-          end
-          tap playset_portal_thornwick/Portal
-          expect scene SCN_Thornwick
-          wait 3.2)");
-}
+void MeasuredApp::OpenForest() { OpenPortal("thornwick", "SCN_Thornwick"); }
 void MeasuredApp::OpenTown() { Play("tap PlaySetsButton \n include enter_cobbleton.steps"); }
 void MeasuredApp::OpenBodkinTower() { Play("include open_bodkin_tower.steps"); }
 void MeasuredApp::GoHome() { Play("include go_home.steps"); }

@@ -66,6 +66,9 @@ class MeasuredApp final {
   void GoHome();
 
  private:
+  /// Swipes the chooser until the world's portal can be touched, opens it and waits for its flight.
+  void OpenPortal(std::string_view world, std::string_view scene);
+
   std::unique_ptr<Runtime> runtime;
   std::optional<Journey::Player> player;
   std::map<std::filesystem::path, Bytes> keptSaves;
