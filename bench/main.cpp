@@ -38,6 +38,25 @@ class RatioReporter final : public benchmark::ConsoleReporter {
   std::map<std::string, double> milliseconds;
 };
 
+/// Thirty stickers in every measured world, and every package that their portals would fetch.
+void FillEveryWorld(MeasuredApp& app) {
+  app.FillCarnival();
+  app.FillPlayset(kIcePalace, 2);
+  app.FillPlayset(kTown, 3, kTownMiddle);
+  app.FillRacingPlace();
+  app.FillLorellesCastle();
+  app.FillPlayset(kKairuCastle, 2);
+  app.FillPlayset(kTower, 3);
+  app.FillPlayset(kDelphyCastle, 0.3f, kDelphyCastleMiddle);
+  app.FillPlayset(kVexorsLair, 3);
+  app.FillSavanna();
+  app.FillWrennasCastle();
+  app.FillPlayset(kForest, 0.5f, 4);
+  app.FillPlayset(kSeravinsCastle, 1.2f, kSeravinsCastleMiddle);
+  app.FetchPackage("playset_seravins_castle");
+  app.FillLunavale();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -45,21 +64,7 @@ int main(int argc, char** argv) try {
   if (argc == 3) {
     if (argv[1] == std::string_view("fill")) {
       MeasuredApp app(argv[2]);
-      app.FillCarnival();
-      app.FillPlayset(kIcePalace, 2);
-      app.FillPlayset(kTown, 3, kTownMiddle);
-      app.FillRacingPlace();
-      app.FillLorellesCastle();
-      app.FillPlayset(kKairuCastle, 2);
-      app.FillPlayset(kTower, 3);
-      app.FillPlayset(kDelphyCastle, 0.3f, kDelphyCastleMiddle);
-      app.FillPlayset(kVexorsLair, 3);
-      app.FillSavanna();
-      app.FillWrennasCastle();
-      app.FillPlayset(kForest, 0.5f, 4);
-      app.FillPlayset(kSeravinsCastle, 1.2f, kSeravinsCastleMiddle);
-      app.FetchPackage("playset_seravins_castle");
-      app.FillLunavale();
+      FillEveryWorld(app);
       return 0;
     }
     MeasureMemory(argv[1], argv[2]);
@@ -71,21 +76,7 @@ int main(int argc, char** argv) try {
       std::filesystem::temp_directory_path() / fmt::format("vantel-bench-{}", getpid());
   {
     MeasuredApp app(scratch / "open");
-    app.FillCarnival();
-    app.FillPlayset(kIcePalace, 2);
-    app.FillPlayset(kTown, 3, kTownMiddle);
-    app.FillRacingPlace();
-    app.FillLorellesCastle();
-    app.FillPlayset(kKairuCastle, 2);
-    app.FillPlayset(kTower, 3);
-    app.FillPlayset(kDelphyCastle, 0.3f, kDelphyCastleMiddle);
-    app.FillPlayset(kVexorsLair, 3);
-    app.FillSavanna();
-    app.FillWrennasCastle();
-    app.FillPlayset(kForest, 0.5f, 4);
-    app.FillPlayset(kSeravinsCastle, 1.2f, kSeravinsCastleMiddle);
-    app.FetchPackage("playset_seravins_castle");
-    app.FillLunavale();
+    FillEveryWorld(app);
     app.KeepPlaysets();
     copy(scratch / "open", scratch / "used", std::filesystem::copy_options::recursive);
     RegisterBenchmarks(app, scratch / "used");
